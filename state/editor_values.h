@@ -1,0 +1,27 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <string>
+
+namespace Process {
+
+inline constexpr std::size_t kItemBoxCount = 7;
+
+// What the editor shows and edits: a load sets the three texts, a save reads all eleven values.
+// items[i] is the "Have all" box chkItem(i); spells is chkSpell.
+struct EditorValues {
+    std::string gold;
+    std::string hitPointsLeft;
+    std::string hitPointsRight;
+    std::array<bool, kItemBoxCount> items{};
+    bool spells = false;
+};
+
+// The user's locale separators, as UTF-8 text, for the gold conversion.
+struct NumberFormat {
+    std::string decimalSeparator = ".";
+    std::string groupSeparator = ",";
+};
+
+}  // namespace Process

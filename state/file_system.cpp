@@ -1,0 +1,44 @@
+#include "file_system.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace Process {
+namespace {
+
+class SystemCalls final : public FileSystem {
+public:
+    int Open(const char* path, int flags) override { return ::open(path, flags); }
+
+    int Stat(int fd, Status& status) override {
+        struct stat info {};
+        if (::fstat(fd, &info) != 0) {
+            return -1;
+        }
+        status.regular = S_ISREG(info.st_mode);
+        status.size = static_cast<std::uint64_t>(info.st_size);
+        return 0;
+    }
+
+    ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) override {
+        return ::pread(fd, buffer, count, offset);
+    }
+
+    ssize_t WriteAt(int fd, const void* buffer, std::size_t count, off_t offset) override {
+        return ::pwrite(fd, buffer, count, offset);
+    }
+
+    int Flush(int fd) override { return ::fsync(fd); }
+
+    int Close(int fd) override { return ::close(fd); }
+};
+
+}  // namespace
+
+FileSystem& SystemFileSystem() {
+    static SystemCalls calls;
+    return calls;
+}
+
+}  // namespace Process

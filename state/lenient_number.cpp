@@ -1,0 +1,82 @@
+#include "lenient_number.h"
+
+#include <string>
+
+#include "decimal.h"
+#include "hex.h"
+
+namespace Process {
+namespace {
+
+[[nodiscard]] bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// The digits after "&H" or "&O"; no digits read 0, and so does "&" with any other letter.
+[[nodiscard]] double RadixValue(std::string_view text) {
+    const char marker = text.size() > 1 ? text[1] : '\0';
+    const int radix = (marker == 'H' || marker == 'h') ? 16 : (marker == 'O' || marker == 'o') ? 8 : 0;
+    double value = 0;
+    if (radix == 0) {
+        return value;
+    }
+    for (const char c : text.substr(2)) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || digit >= radix) {
+            break;
+        }
+        value = value * radix + digit;
+    }
+    return value;
+}
+
+[[nodiscard]] std::string_view Digits(std::string_view text, std::size_t& at) {
+    const std::size_t start = at;
+    while (at < text.size() && IsDigit(text[at])) {
+        ++at;
+    }
+    return text.substr(start, at - start);
+}
+
+}  // namespace
+
+double LenientValue(std::string_view original) {
+    std::string text;
+    text.reserve(original.size());
+    for (const char c : original) {
+        if (c != ' ' && c != '\t' && c != '\n') {
+            text += c;
+        }
+    }
+    if (!text.empty() && text.front() == '&') {
+        return RadixValue(text);
+    }
+    DecimalParts parts;
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        parts.negative = text[at] == '-';
+        ++at;
+    }
+    parts.whole = Digits(text, at);
+    if (at < text.size() && text[at] == '.') {
+        ++at;
+        parts.fraction = Digits(text, at);
+    }
+    if (parts.whole.empty() && parts.fraction.empty()) {
+        return 0.0;
+    }
+    if (at < text.size() && (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
+        std::size_t exponentAt = at + 1;
+        const bool negative = exponentAt < text.size() && text[exponentAt] == '-';
+        if (exponentAt < text.size() && (text[exponentAt] == '+' || negative)) {
+            ++exponentAt;
+        }
+        const std::string_view exponent = Digits(text, exponentAt);
+        if (!exponent.empty()) {
+            parts.exponentNegative = negative;
+            parts.exponent = exponent;
+        }
+    }
+    const double value = NearestDouble(parts);
+    return value == 0 ? 0.0 : value;  // no negative zero
+}
+
+}  // namespace Process

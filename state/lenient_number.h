@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace Process {
+
+// The number at the start of a hit-point text; 0 when it starts with none.
+//
+// Spaces, tabs and line feeds anywhere are removed first. Then: an optional sign, digits, a full
+// stop and more digits, an exponent (E, e, D or d, a sign, digits); or "&H" / "&O" (either case)
+// and hexadecimal / octal digits read unsigned. Reading stops at the first character that cannot
+// continue the number, so "12ab" is 12, "1.2.3" is 1.2 and "1e" is 1. The decimal mark is always
+// the full stop.
+[[nodiscard]] double LenientValue(std::string_view text);
+
+}  // namespace Process

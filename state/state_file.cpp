@@ -1,0 +1,106 @@
+#include "state_file.h"
+
+#include <fcntl.h>
+
+#include <cerrno>
+#include <system_error>
+
+#include "state_error.h"
+
+namespace Process {
+
+StateFile::StateFile(FileSystem& files, std::string name, Access access)
+    : files_(files), name_(std::move(name)) {
+    // Never create a file, and never block on a FIFO or device: those are refused below.
+    const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
+    fd_ = files_.Open(name_.c_str(), mode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    if (fd_ < 0) {
+        Fail("open", errno);
+    }
+    FileSystem::Status status;
+    if (files_.Stat(fd_, status) != 0) {
+        Fail("examine", errno);
+    }
+    if (!status.regular) {
+        throw StateError("\"" + name_ + "\" is not a regular file, so it cannot be a save state.");
+    }
+    if (status.size < kLastPosition) {
+        throw StateError("\"" + name_ + "\" is too short to be a save state: it has " +
+                         std::to_string(status.size) + " bytes, and a save state has at least " +
+                         std::to_string(kLastPosition) + ".");
+    }
+    size_ = status.size;
+}
+
+StateFile::~StateFile() {
+    if (fd_ >= 0) {
+        (void)files_.Close(fd_);  // only reached when an error is already on its way
+    }
+}
+
+void StateFile::Read(Position position, std::span<std::uint8_t> bytes) {
+    CheckRange(position, bytes.size());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t got = files_.ReadAt(fd_, bytes.data() + done, bytes.size() - done,
+                                          static_cast<off_t>(position - 1 + done));
+        if (got < 0 && errno == EINTR) {
+            continue;
+        }
+        if (got < 0) {
+            Fail("read", errno);
+        }
+        if (got == 0) {
+            throw StateError("Could not read \"" + name_ + "\": the file ended early.");
+        }
+        done += static_cast<std::size_t>(got);
+    }
+}
+
+void StateFile::Write(Position position, std::span<const std::uint8_t> bytes) {
+    CheckRange(position, bytes.size());
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t put = files_.WriteAt(fd_, bytes.data() + done, bytes.size() - done,
+                                           static_cast<off_t>(position - 1 + done));
+        if (put < 0 && errno == EINTR) {
+            continue;
+        }
+        if (put < 0) {
+            Fail("write", errno);
+        }
+        if (put == 0) {
+            throw StateError("Could not write \"" + name_ + "\": nothing was accepted.");
+        }
+        done += static_cast<std::size_t>(put);
+    }
+}
+
+void StateFile::Flush() {
+    if (files_.Flush(fd_) != 0) {
+        Fail("save to disk", errno);
+    }
+}
+
+void StateFile::Close() {
+    const int fd = fd_;
+    fd_ = -1;  // close releases the descriptor even when it reports an error
+    if (files_.Close(fd) != 0) {
+        Fail("close", errno);
+    }
+}
+
+void StateFile::Fail(const char* operation, int error) const {
+    throw StateError("Could not " + std::string(operation) + " \"" + name_ +
+                     "\": " + std::generic_category().message(error) + ".");
+}
+
+// Guards the promise that the editor never lengthens a file.
+void StateFile::CheckRange(Position position, std::size_t count) const {
+    if (position < 1 || position - 1 + count > size_) {
+        throw StateError("Could not reach position " + std::to_string(position) + " of \"" +
+                         name_ + "\": the file has only " + std::to_string(size_) + " bytes.");
+    }
+}
+
+}  // namespace Process

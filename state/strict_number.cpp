@@ -1,0 +1,116 @@
+#include "strict_number.h"
+
+#include <cmath>
+#include <string>
+
+#include "decimal.h"
+#include "hex.h"
+
+namespace Process {
+namespace {
+
+constexpr std::int64_t kLowest = -2147483648LL;
+constexpr std::int64_t kHighest = 2147483647LL;
+
+[[nodiscard]] bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+[[nodiscard]] std::string_view TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(" \t");
+    if (first == std::string_view::npos) {
+        return {};
+    }
+    return text.substr(first, text.find_last_not_of(" \t") - first + 1);
+}
+
+// "&H1F" or "&O17" and nothing else; digits read unsigned.
+[[nodiscard]] std::optional<std::int32_t> RadixNumber(std::string_view text) {
+    if (text.size() < 3) {
+        return std::nullopt;
+    }
+    const char marker = text[1];
+    const int radix = (marker == 'H' || marker == 'h') ? 16 : (marker == 'O' || marker == 'o') ? 8 : 0;
+    if (radix == 0) {
+        return std::nullopt;
+    }
+    std::int64_t value = 0;
+    for (const char c : text.substr(2)) {
+        const int digit = HexDigitValue(c);
+        if (digit < 0 || digit >= radix) {
+            return std::nullopt;
+        }
+        value = value * radix + digit;
+        if (value > kHighest) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<std::int32_t>(value);
+}
+
+}  // namespace
+
+std::optional<std::int32_t> StrictLong(std::string_view text, const NumberFormat& format) {
+    text = TrimBlanks(text);
+    if (!text.empty() && text.front() == '&') {
+        return RadixNumber(text);
+    }
+    const std::string_view decimal = format.decimalSeparator;
+    const std::string_view group = format.groupSeparator;
+
+    DecimalParts parts;
+    std::size_t at = 0;
+    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+        parts.negative = text[at] == '-';
+        ++at;
+    }
+    std::string whole;
+    while (at < text.size()) {
+        if (IsDigit(text[at])) {
+            whole += text[at++];
+        } else if (!decimal.empty() && text.substr(at).starts_with(decimal)) {
+            break;
+        } else if (!group.empty() && text.substr(at).starts_with(group) && !whole.empty() &&
+                   at + group.size() < text.size() && IsDigit(text[at + group.size()])) {
+            at += group.size();
+        } else {
+            break;
+        }
+    }
+    std::size_t fractionStart = at;
+    if (!decimal.empty() && text.substr(at).starts_with(decimal)) {
+        at += decimal.size();
+        fractionStart = at;
+        while (at < text.size() && IsDigit(text[at])) {
+            ++at;
+        }
+        parts.fraction = text.substr(fractionStart, at - fractionStart);
+    }
+    if (whole.empty() && parts.fraction.empty()) {
+        return std::nullopt;
+    }
+    if (at < text.size() && (text[at] == 'E' || text[at] == 'e')) {
+        ++at;
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            parts.exponentNegative = text[at] == '-';
+            ++at;
+        }
+        const std::size_t exponentStart = at;
+        while (at < text.size() && IsDigit(text[at])) {
+            ++at;
+        }
+        parts.exponent = text.substr(exponentStart, at - exponentStart);
+        if (parts.exponent.empty()) {
+            return std::nullopt;
+        }
+    }
+    if (at != text.size()) {
+        return std::nullopt;
+    }
+    parts.whole = whole;
+    const double rounded = std::nearbyint(NearestDouble(parts));  // ties to even
+    if (!(rounded >= kLowest && rounded <= kHighest)) {
+        return std::nullopt;
+    }
+    return static_cast<std::int32_t>(rounded);
+}
+
+}  // namespace Process

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "editor_values.h"
+
+namespace Process {
+
+// The whole number a gold text stands for, or nothing when the text is not one number.
+//
+// Accepted: spaces and tabs before and after; a sign before decimal digits; group separators
+// between digits of the whole part ("1,000" and "10,00" are both 1000); one decimal separator
+// with digits before or after it; an exponent (E or e, a sign, digits). Also "&H" or "&O" (either
+// case) with hexadecimal or octal digits, read unsigned. A decimal number is read as the nearest
+// double and rounded half to even (2.5 is 2, 3.5 is 4). The result must fit in signed 32 bits.
+[[nodiscard]] std::optional<std::int32_t> StrictLong(std::string_view text,
+                                                     const NumberFormat& format = {});
+
+}  // namespace Process

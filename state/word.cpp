@@ -1,0 +1,42 @@
+#include "word.h"
+
+#include <cmath>
+
+#include "hex.h"
+#include "state_error.h"
+#include "state_file.h"
+
+namespace Process {
+
+// The number goes by way of its hexadecimal text, padded to four digits: the first two digits
+// are the high byte and the last two the low byte.
+std::optional<std::array<std::uint8_t, kWordWidth>> WordBytes(double number) {
+    const double rounded = std::nearbyint(number);  // ties to even
+    if (!(rounded >= kLowestWord && rounded <= kHighestWord)) {
+        return std::nullopt;
+    }
+    const auto pattern = rounded < 0 ? static_cast<std::uint16_t>(static_cast<std::int16_t>(rounded))
+                                     : static_cast<std::uint16_t>(rounded);
+    const std::string hex = PadToFour(HexText(pattern));
+    return std::array{static_cast<std::uint8_t>(HexValue(hex.substr(2, 2))),
+                      static_cast<std::uint8_t>(HexValue(hex.substr(0, 2)))};
+}
+
+void WriteWordBytes(Position position, const std::array<std::uint8_t, kWordWidth>& bytes,
+                    const std::string& fileName, FileSystem& files) {
+    StateFile file(files, fileName, StateFile::Access::ReadWrite);
+    file.Write(position, bytes);
+    file.Flush();
+    file.Close();
+}
+
+void WriteWord(Position position, double number, const std::string& fileName, FileSystem& files) {
+    const auto bytes = WordBytes(number);
+    if (!bytes) {
+        throw StateError("The number " + std::to_string(number) +
+                         " cannot be stored as a word: it must lie from -32768 to 65535.");
+    }
+    WriteWordBytes(position, *bytes, fileName, files);
+}
+
+}  // namespace Process

@@ -1,0 +1,202 @@
+// Drives the save-state library from the shell, for tests, benchmarks and strace.
+//
+//   state-driver load FILE
+//   state-driver save FILE GOLD HPL HPR TICKS   (TICKS: eight 0/1, chkItem 0..6 then chkSpell)
+//   state-driver hexvalue TEXT | unsignedword N | strict TEXT [DECIMAL GROUP]
+//   state-driver lenient TEXT | wordbytes NUMBER
+//
+// Exit status: 0 done, 1 the library refused or failed (message on stderr), 2 wrong usage.
+
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <iostream>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "decimal.h"
+#include "hex.h"
+#include "lenient_number.h"
+#include "process.h"
+#include "state_error.h"
+#include "strict_number.h"
+#include "word.h"
+
+namespace {
+
+constexpr int kRefused = 1;
+constexpr int kUsage = 2;
+
+int Usage() {
+    std::cerr << "usage: state-driver load FILE\n"
+                 "       state-driver save FILE GOLD HPL HPR TICKS\n"
+                 "       state-driver hexvalue TEXT\n"
+                 "       state-driver unsignedword N\n"
+                 "       state-driver strict TEXT [DECIMAL GROUP]\n"
+                 "       state-driver lenient TEXT\n"
+                 "       state-driver wordbytes NUMBER\n";
+    return kUsage;
+}
+
+int Refused(const std::string& message) {
+    std::cerr << message << '\n';
+    return kRefused;
+}
+
+[[nodiscard]] bool AllDigits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
+}
+
+// A sign, digits, a fraction and an exponent, as plain decimal text; or inf / nan.
+[[nodiscard]] std::optional<double> PlainNumber(std::string_view text) {
+    Process::DecimalParts parts;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        parts.negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    if (text == "inf") {
+        return parts.negative ? -std::numeric_limits<double>::infinity()
+                              : std::numeric_limits<double>::infinity();
+    }
+    if (text == "nan") {
+        return std::numeric_limits<double>::quiet_NaN();
+    }
+    const auto exponentAt = text.find_first_of("eE");
+    if (exponentAt != std::string_view::npos) {
+        std::string_view exponent = text.substr(exponentAt + 1);
+        if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) {
+            parts.exponentNegative = exponent.front() == '-';
+            exponent.remove_prefix(1);
+        }
+        if (exponent.empty() || !AllDigits(exponent)) {
+            return std::nullopt;
+        }
+        parts.exponent = exponent;
+        text = text.substr(0, exponentAt);
+    }
+    const auto point = text.find('.');
+    parts.whole = text.substr(0, point);
+    parts.fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+    if ((parts.whole.empty() && parts.fraction.empty()) || !AllDigits(parts.whole) ||
+        !AllDigits(parts.fraction)) {
+        return std::nullopt;
+    }
+    return Process::NearestDouble(parts);
+}
+
+[[nodiscard]] std::optional<std::int16_t> Word(std::string_view text) {
+    const bool negative = !text.empty() && text.front() == '-';
+    const std::string_view digits = text.substr(negative ? 1 : 0);
+    if (digits.empty() || !AllDigits(digits)) {
+        return std::nullopt;
+    }
+    int value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || value < -32768 || value > 32767) {
+        return std::nullopt;
+    }
+    return static_cast<std::int16_t>(value);
+}
+
+int Load(const std::string& fileName) {
+    Process::EditorValues values;
+    Process::ReadState(fileName, values);
+    std::cout << values.gold << '\n' << values.hitPointsLeft << '\n' << values.hitPointsRight << '\n';
+    return 0;
+}
+
+int Save(std::span<char*> args) {
+    const std::string_view ticks = args[4];
+    if (ticks.size() != Process::kItemBoxCount + 1 || ticks.find_first_not_of("01") != std::string_view::npos) {
+        return Usage();
+    }
+    Process::EditorValues values{args[1], args[2], args[3]};
+    for (std::size_t i = 0; i < Process::kItemBoxCount; ++i) {
+        values.items[i] = ticks[i] == '1';
+    }
+    values.spells = ticks.back() == '1';
+    Process::WriteState(args[0], values);
+    return 0;
+}
+
+int Strict(std::span<char*> args) {
+    Process::NumberFormat format;
+    if (args.size() == 3) {
+        format = {args[1], args[2]};
+        if (format.decimalSeparator.empty() || format.groupSeparator.empty() ||
+            format.decimalSeparator == format.groupSeparator) {
+            return Usage();
+        }
+    } else if (args.size() != 1) {
+        return Usage();
+    }
+    const auto value = Process::StrictLong(args[0], format);
+    if (!value) {
+        return Refused("\"" + std::string(args[0]) + "\" is not a whole number in the 32-bit range.");
+    }
+    std::cout << *value << '\n';
+    return 0;
+}
+
+int WordBytes(std::string_view text) {
+    const auto number = PlainNumber(text);
+    if (!number) {
+        return Usage();
+    }
+    const auto bytes = Process::WordBytes(*number);
+    if (!bytes) {
+        return Refused("\"" + std::string(text) + "\" cannot be stored as a word: it must lie from -32768 to 65535.");
+    }
+    std::printf("%02X %02X\n", (*bytes)[0], (*bytes)[1]);
+    return 0;
+}
+
+int Run(std::string_view command, std::span<char*> args) {
+    if (command == "load" && args.size() == 1) {
+        return Load(args[0]);
+    }
+    if (command == "save" && args.size() == 5) {
+        return Save(args);
+    }
+    if (command == "hexvalue" && args.size() == 1) {
+        std::cout << Process::HexValue(args[0]) << '\n';
+        return 0;
+    }
+    if (command == "unsignedword" && args.size() == 1) {
+        const auto word = Word(args[0]);
+        if (!word) {
+            return Usage();
+        }
+        std::cout << Process::UnsignedWord(*word) << '\n';
+        return 0;
+    }
+    if (command == "strict") {
+        return Strict(args);
+    }
+    if (command == "lenient" && args.size() == 1) {
+        char text[64];
+        const auto end = std::to_chars(text, text + sizeof text, Process::LenientValue(args[0])).ptr;
+        std::cout << std::string_view(text, end - text) << '\n';
+        return 0;
+    }
+    if (command == "wordbytes" && args.size() == 1) {
+        return WordBytes(args[0]);
+    }
+    return Usage();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        return Usage();
+    }
+    try {
+        return Run(argv[1], std::span(argv + 2, argv + argc));
+    } catch (const Process::StateError& error) {
+        return Refused(error.what());
+    }
+}
