@@ -54,7 +54,8 @@ double NearestDouble(const DecimalParts& parts) {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error == std::errc::result_out_of_range) {
-        const double magnitude = DecimalOrder(parts) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+        const double magnitude =
+            DecimalOrder(parts) > 0 ? std::numeric_limits<double>::infinity() : 0.0;
         return parts.negative ? -magnitude : magnitude;
     }
     return value;

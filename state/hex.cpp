@@ -50,8 +50,10 @@ std::uint32_t HexValue(std::string_view text) {
     if (text.size() >= 2 && text[0] == '&' && (text[1] == 'H' || text[1] == 'h')) {
         text.remove_prefix(2);
     }
+    // The empty text stays seven zeros, which reads 0 like any other zeros.
     const std::string padded = "0000000" + std::string(text);
-    const std::string_view digits = std::string_view(padded).substr(padded.size() - 8);
+    const std::string_view digits =
+        std::string_view(padded).substr(padded.size() >= 8 ? padded.size() - 8 : 0);
     std::uint32_t value = 0;
     for (const char c : digits) {
         const int digit = HexDigitValue(c);

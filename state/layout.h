@@ -32,12 +32,25 @@ static_assert(kHitPointsRightPosition == kHitPointsLeftPosition + kWordWidth);
 struct ItemEntry {
     std::uint8_t id;
     std::uint8_t category;
+
+    friend constexpr bool operator==(const ItemEntry&, const ItemEntry&) = default;
 };
 
 // List A: the two kinds behind "Have all Misc. & Jades", categories 5 and 6.
 inline constexpr std::array<ItemEntry, 13> kMiscAndJades{{
-    {1, 5}, {2, 5}, {3, 5}, {4, 5},
-    {1, 6}, {2, 6}, {3, 6}, {4, 6}, {5, 6}, {6, 6}, {7, 6}, {8, 6}, {9, 6},
+    {1, 5},
+    {2, 5},
+    {3, 5},
+    {4, 5},
+    {1, 6},
+    {2, 6},
+    {3, 6},
+    {4, 6},
+    {5, 6},
+    {6, 6},
+    {7, 6},
+    {8, 6},
+    {9, 6},
 }};
 
 // List B: the 48 keys of category 7; ids 23..31 and 47..50 do not exist.

@@ -8,12 +8,16 @@
 namespace Process {
 namespace {
 
-[[nodiscard]] bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+[[nodiscard]] bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 // The digits after "&H" or "&O"; no digits read 0, and so does "&" with any other letter.
 [[nodiscard]] double RadixValue(std::string_view text) {
     const char marker = text.size() > 1 ? text[1] : '\0';
-    const int radix = (marker == 'H' || marker == 'h') ? 16 : (marker == 'O' || marker == 'o') ? 8 : 0;
+    const int radix = (marker == 'H' || marker == 'h')   ? 16
+                      : (marker == 'O' || marker == 'o') ? 8
+                                                         : 0;
     double value = 0;
     if (radix == 0) {
         return value;
@@ -63,7 +67,8 @@ double LenientValue(std::string_view original) {
     if (parts.whole.empty() && parts.fraction.empty()) {
         return 0.0;
     }
-    if (at < text.size() && (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
+    if (at < text.size() &&
+        (text[at] == 'E' || text[at] == 'e' || text[at] == 'D' || text[at] == 'd')) {
         std::size_t exponentAt = at + 1;
         const bool negative = exponentAt < text.size() && text[exponentAt] == '-';
         if (exponentAt < text.size() && (text[exponentAt] == '+' || negative)) {

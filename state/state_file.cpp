@@ -98,8 +98,8 @@ void StateFile::Fail(const char* operation, int error) const {
 // Guards the promise that the editor never lengthens a file.
 void StateFile::CheckRange(Position position, std::size_t count) const {
     if (position < 1 || position - 1 + count > size_) {
-        throw StateError("Could not reach position " + std::to_string(position) + " of \"" +
-                         name_ + "\": the file has only " + std::to_string(size_) + " bytes.");
+        throw StateError("Could not reach position " + std::to_string(position) + " of \"" + name_ +
+                         "\": the file has only " + std::to_string(size_) + " bytes.");
     }
 }
 

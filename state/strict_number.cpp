@@ -12,7 +12,9 @@ namespace {
 constexpr std::int64_t kLowest = -2147483648LL;
 constexpr std::int64_t kHighest = 2147483647LL;
 
-[[nodiscard]] bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+[[nodiscard]] bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 [[nodiscard]] std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -28,7 +30,9 @@ constexpr std::int64_t kHighest = 2147483647LL;
         return std::nullopt;
     }
     const char marker = text[1];
-    const int radix = (marker == 'H' || marker == 'h') ? 16 : (marker == 'O' || marker == 'o') ? 8 : 0;
+    const int radix = (marker == 'H' || marker == 'h')   ? 16
+                      : (marker == 'O' || marker == 'o') ? 8
+                                                         : 0;
     if (radix == 0) {
         return std::nullopt;
     }

@@ -15,8 +15,9 @@ std::optional<std::array<std::uint8_t, kWordWidth>> WordBytes(double number) {
     if (!(rounded >= kLowestWord && rounded <= kHighestWord)) {
         return std::nullopt;
     }
-    const auto pattern = rounded < 0 ? static_cast<std::uint16_t>(static_cast<std::int16_t>(rounded))
-                                     : static_cast<std::uint16_t>(rounded);
+    const auto pattern = rounded < 0
+                             ? static_cast<std::uint16_t>(static_cast<std::int16_t>(rounded))
+                             : static_cast<std::uint16_t>(rounded);
     const std::string hex = PadToFour(HexText(pattern));
     return std::array{static_cast<std::uint8_t>(HexValue(hex.substr(2, 2))),
                       static_cast<std::uint8_t>(HexValue(hex.substr(0, 2)))};

@@ -23,18 +23,19 @@ namespace {
 }
 
 [[nodiscard]] std::array<std::uint8_t, kWordWidth> HitPointBytes(const std::string& text,
-                                                                std::string_view box) {
+                                                                 std::string_view box) {
     const auto bytes = WordBytes(LenientValue(text));
     if (!bytes) {
-        throw StateError(std::string(box) + " hit points must be a number from -32768 to 65535, and \"" +
-                         text + "\" is not. Nothing was written.");
+        throw StateError(std::string(box) +
+                         " hit points must be a number from -32768 to 65535, and \"" + text +
+                         "\" is not. Nothing was written.");
     }
     return *bytes;
 }
 
 // The parts of the file a save has written so far, for an honest message when it stops.
 class SaveProgress {
-public:
+  public:
     void Wrote(std::string part) { written_.push_back(std::move(part)); }
 
     [[nodiscard]] std::string Describe() const {
@@ -49,14 +50,14 @@ public:
         return "Only " + list + " had been written; the file now holds part of this save.";
     }
 
-private:
+  private:
     std::vector<std::string> written_;
 };
 
 }  // namespace
 
-void WriteState(const std::string& fileName, const EditorValues& values,
-                const NumberFormat& format, FileSystem& files) {
+void WriteState(const std::string& fileName, const EditorValues& values, const NumberFormat& format,
+                FileSystem& files) {
     if (fileName.empty()) {
         return;
     }

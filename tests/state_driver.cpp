@@ -104,13 +104,16 @@ int Refused(const std::string& message) {
 int Load(const std::string& fileName) {
     Process::EditorValues values;
     Process::ReadState(fileName, values);
-    std::cout << values.gold << '\n' << values.hitPointsLeft << '\n' << values.hitPointsRight << '\n';
+    std::cout << values.gold << '\n'
+              << values.hitPointsLeft << '\n'
+              << values.hitPointsRight << '\n';
     return 0;
 }
 
 int Save(std::span<char*> args) {
     const std::string_view ticks = args[4];
-    if (ticks.size() != Process::kItemBoxCount + 1 || ticks.find_first_not_of("01") != std::string_view::npos) {
+    if (ticks.size() != Process::kItemBoxCount + 1 ||
+        ticks.find_first_not_of("01") != std::string_view::npos) {
         return Usage();
     }
     Process::EditorValues values{args[1], args[2], args[3]};
@@ -135,7 +138,8 @@ int Strict(std::span<char*> args) {
     }
     const auto value = Process::StrictLong(args[0], format);
     if (!value) {
-        return Refused("\"" + std::string(args[0]) + "\" is not a whole number in the 32-bit range.");
+        return Refused("\"" + std::string(args[0]) +
+                       "\" is not a whole number in the 32-bit range.");
     }
     std::cout << *value << '\n';
     return 0;
@@ -148,7 +152,8 @@ int WordBytes(std::string_view text) {
     }
     const auto bytes = Process::WordBytes(*number);
     if (!bytes) {
-        return Refused("\"" + std::string(text) + "\" cannot be stored as a word: it must lie from -32768 to 65535.");
+        return Refused("\"" + std::string(text) +
+                       "\" cannot be stored as a word: it must lie from -32768 to 65535.");
     }
     std::printf("%02X %02X\n", (*bytes)[0], (*bytes)[1]);
     return 0;
@@ -178,7 +183,8 @@ int Run(std::string_view command, std::span<char*> args) {
     }
     if (command == "lenient" && args.size() == 1) {
         char text[64];
-        const auto end = std::to_chars(text, text + sizeof text, Process::LenientValue(args[0])).ptr;
+        const auto end =
+            std::to_chars(text, text + sizeof text, Process::LenientValue(args[0])).ptr;
         std::cout << std::string_view(text, end - text) << '\n';
         return 0;
     }

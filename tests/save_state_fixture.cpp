@@ -1,0 +1,64 @@
+#include "save_state_fixture.h"
+
+#include <fstream>
+#include <iterator>
+#include <random>
+
+#include <stdlib.h>
+
+namespace Process::testing {
+
+Bytes SeededBytes(std::size_t size, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    Bytes bytes(size);
+    for (auto& byte : bytes) {
+        byte = static_cast<std::uint8_t>(random());
+    }
+    return bytes;
+}
+
+Bytes ReadAll(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+    ASSERT_TRUE(out.good()) << path;
+}
+
+void SaveStateTest::SetUp() {
+    std::string folderTemplate =
+        (std::filesystem::temp_directory_path() / "tolvrane-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(folderTemplate.data()), nullptr);
+    folder = folderTemplate;
+    path = folder / "game.zst";
+    name = path.string();
+    original = SeededBytes(kSaveStateSize, 20261212);
+    WriteAll(path, original);
+}
+
+void SaveStateTest::TearDown() {
+    std::error_code ignored;
+    std::filesystem::permissions(folder, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
+    std::filesystem::remove_all(folder, ignored);
+}
+
+void SaveStateTest::Poke(std::size_t position, const Bytes& bytes) {
+    Bytes contents = ReadAll(path);
+    std::copy(bytes.begin(), bytes.end(),
+              contents.begin() + static_cast<std::ptrdiff_t>(position - 1));
+    WriteAll(path, contents);
+    original = contents;
+}
+
+Bytes SaveStateTest::Peek(std::size_t position, std::size_t count) const {
+    const Bytes contents = ReadAll(path);
+    const auto first = contents.begin() + static_cast<std::ptrdiff_t>(position - 1);
+    return Bytes(first, first + static_cast<std::ptrdiff_t>(count));
+}
+
+}  // namespace Process::testing

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+namespace Process::testing {
+
+using Bytes = std::vector<std::uint8_t>;
+
+// The size of a real save state, well past the last position the editor touches.
+inline constexpr std::size_t kSaveStateSize = 272 * 1024;
+
+[[nodiscard]] Bytes SeededBytes(std::size_t size, std::uint32_t seed);
+[[nodiscard]] Bytes ReadAll(const std::filesystem::path& path);
+void WriteAll(const std::filesystem::path& path, const Bytes& bytes);
+
+// A fresh folder with one save state of seeded random bytes in it.
+class SaveStateTest : public ::testing::Test {
+  protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Sets bytes at a 1-based position in the file.
+    void Poke(std::size_t position, const Bytes& bytes);
+    // The file's bytes from a 1-based position.
+    [[nodiscard]] Bytes Peek(std::size_t position, std::size_t count) const;
+
+    std::filesystem::path folder;
+    std::filesystem::path path;
+    std::string name;  // path as the library takes it
+    Bytes original;    // the file's bytes as SetUp wrote them
+};
+
+}  // namespace Process::testing

@@ -1,0 +1,74 @@
+#!/usr/bin/env bash
+# Runs the state driver as scripts do: its output and exit status for each command.
+set -u
+driver=$1
+failures=0
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+
+# expect STATUS OUTPUT ARGS...: the driver's exit status and its standard output.
+expect() {
+    local status=$1 output=$2
+    shift 2
+    local actual
+    actual=$("$driver" "$@" 2>/dev/null)
+    local code=$?
+    if [[ $code != "$status" || $actual != "$output" ]]; then
+        printf 'FAIL: state-driver %q: exit %s, output %q; expected exit %s, output %q\n' \
+            "$*" "$code" "$actual" "$status" "$output"
+        failures=$((failures + 1))
+    fi
+}
+
+expect 0 "591751049" hexvalue 123456789
+expect 0 "32769" unsignedword -32767
+expect 2 "" unsignedword +1
+expect 2 "" unsignedword 1.0
+expect 2 "" unsignedword 32768
+expect 0 "2" strict 2.5
+expect 0 "1000" strict 1.000,4 , .
+expect 1 "" strict abc
+expect 2 "" strict 1 ,
+expect 2 "" strict 1 , ,
+expect 2 "" strict 1 "" .
+expect 0 "1.2" lenient 1.2.3
+expect 0 "inf" lenient 1e999
+expect 0 "0" lenient -
+expect 0 "2C 01" wordbytes 300
+expect 0 "FF FE" wordbytes -257
+expect 0 "00 00" wordbytes 1e-999
+expect 1 "" wordbytes 70000
+expect 1 "" wordbytes inf
+expect 1 "" wordbytes nan
+expect 2 "" wordbytes 12ab
+expect 2 "" wordbytes "&HFF"
+expect 2 "" wordbytes ""
+expect 2 ""
+expect 2 "" load
+expect 2 "" frobnicate x
+empty=$("$driver" load "" | od -An -c | tr -d ' ')
+[[ $empty == '\n\n\n' ]] || { echo "FAIL: load \"\" printed $empty, not three empty lines"; failures=$((failures + 1)); }
+expect 0 "" save "" abc "" "" 00000000
+
+# A whole round trip on a real file: 6000 zero bytes, gold and hit points saved, Keys ticked.
+state="$folder/game with space é.zst"
+head -c 6000 /dev/zero >"$state"
+expect 2 "" save "$state" 1 2 3 0000002
+expect 2 "" save "$state" 1 2 3 000000x0
+expect 0 "" save "$state" 9999 80 120 00000010
+expect 0 $'9999\n80\n120' load "$state"
+keys=$(od -An -tu1 -j5427 -N96 "$state" | tr -s ' \n' ' ')
+case $keys in
+    " 1 7 2 7 "*" 61 7 ") ;;
+    *) echo "FAIL: keys not written: $keys"; failures=$((failures + 1)) ;;
+esac
+[[ $(stat -c %s "$state") == 6000 ]] || { echo "FAIL: length changed"; failures=$((failures + 1)); }
+expect 1 "" save "$state" 1 7e4 0 00000000
+expect 1 "" load "$folder/missing.zst"
+[[ ! -e "$folder/missing.zst" ]] || { echo "FAIL: load created a file"; failures=$((failures + 1)); }
+
+if ((failures > 0)); then
+    echo "$failures driver checks failed"
+    exit 1
+fi
+echo "driver checks passed"

@@ -1,0 +1,74 @@
+#include "strict_number.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+namespace Process {
+namespace {
+
+struct StrictCase {
+    std::string text;
+    std::optional<std::int32_t> value;  // nothing when refused
+    NumberFormat format = {};
+};
+
+void PrintTo(const StrictCase& c, std::ostream* out) {
+    *out << '"' << c.text << "\" with \"" << c.format.decimalSeparator << "\" and \""
+         << c.format.groupSeparator << '"';
+}
+
+class StrictLongTest : public ::testing::TestWithParam<StrictCase> {};
+
+TEST_P(StrictLongTest, ReadsOneWholeNumber) {
+    EXPECT_EQ(StrictLong(GetParam().text, GetParam().format), GetParam().value);
+}
+
+const NumberFormat kGerman{",", "."};
+const NumberFormat kFrench{",", "\u202F"};  // narrow no-break space groups digits
+
+INSTANTIATE_TEST_SUITE_P(
+    Accepted, StrictLongTest,
+    ::testing::Values(
+        StrictCase{"9999", 9999}, StrictCase{"-1", -1}, StrictCase{"+7", 7}, StrictCase{" 42 ", 42},
+        StrictCase{"\t42\t", 42}, StrictCase{"0", 0}, StrictCase{"2.5", 2}, StrictCase{"3.5", 4},
+        StrictCase{"-2.5", -2}, StrictCase{"2.51", 3}, StrictCase{"5.", 5}, StrictCase{".5", 0},
+        StrictCase{".51", 1}, StrictCase{"-.5", 0}, StrictCase{"1,000", 1000},
+        StrictCase{"10,00", 1000}, StrictCase{"1,234,567.5", 1234568}, StrictCase{"1e3", 1000},
+        StrictCase{"1E+3", 1000}, StrictCase{"15e-1", 2}, StrictCase{"5.e2", 500},
+        StrictCase{"1e-999", 0}, StrictCase{"0e99999", 0}, StrictCase{"&HFF", 255},
+        StrictCase{"&hff", 255}, StrictCase{"&O17", 15}, StrictCase{"&o17", 15},
+        StrictCase{" &H7FFFFFFF ", 2147483647}, StrictCase{"&H0000000000FF", 255},
+        StrictCase{"2147483647", 2147483647}, StrictCase{"-2147483648", -2147483648},
+        StrictCase{"-2147483648.5", -2147483648}, StrictCase{"2147483646.5", 2147483646},
+        StrictCase{"1,5", 15}, StrictCase{"000000000000000000001", 1},
+        StrictCase{"2,5", 2, kGerman}, StrictCase{"1.000", 1000, kGerman},
+        StrictCase{"1.5", 15, kGerman}, StrictCase{"1\u202F000,5", 1000, kFrench}));
+
+INSTANTIATE_TEST_SUITE_P(
+    Refused, StrictLongTest,
+    ::testing::Values(
+        StrictCase{"", std::nullopt}, StrictCase{"   ", std::nullopt},
+        StrictCase{"-", std::nullopt}, StrictCase{"+", std::nullopt}, StrictCase{".", std::nullopt},
+        StrictCase{",", std::nullopt}, StrictCase{"abc", std::nullopt},
+        StrictCase{"12ab", std::nullopt}, StrictCase{"$5", std::nullopt},
+        StrictCase{"(5)", std::nullopt}, StrictCase{"1.2.3", std::nullopt},
+        StrictCase{",100", std::nullopt}, StrictCase{"100,", std::nullopt},
+        StrictCase{"1,,000", std::nullopt}, StrictCase{"1.5,0", std::nullopt},
+        StrictCase{"1 000", std::nullopt}, StrictCase{"- 5", std::nullopt},
+        StrictCase{"1e", std::nullopt}, StrictCase{"1e+", std::nullopt},
+        StrictCase{"e3", std::nullopt}, StrictCase{"1d3", std::nullopt},
+        StrictCase{"1e999", std::nullopt}, StrictCase{"2147483648", std::nullopt},
+        StrictCase{"2147483647.5", std::nullopt}, StrictCase{"-2147483649", std::nullopt},
+        StrictCase{"-2147483648.6", std::nullopt}, StrictCase{"&H80000000", std::nullopt},
+        StrictCase{"&HFFFFFFFF", std::nullopt}, StrictCase{"-&H1", std::nullopt},
+        StrictCase{"&H", std::nullopt}, StrictCase{"&", std::nullopt},
+        StrictCase{"&HG", std::nullopt}, StrictCase{"&O8", std::nullopt},
+        StrictCase{"& H1", std::nullopt}, StrictCase{"&B1", std::nullopt},
+        StrictCase{"\u0661", std::nullopt},  // Arabic-Indic one
+        StrictCase{"1\n", std::nullopt}, StrictCase{"2.5", std::nullopt, kFrench},
+        StrictCase{"1,000.5.", std::nullopt}));
+
+}  // namespace
+}  // namespace Process

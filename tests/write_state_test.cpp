@@ -1,0 +1,261 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "process.h"
+#include "save_state_fixture.h"
+#include "scripted_file_system.h"
+#include "state_error.h"
+
+namespace Process::testing {
+namespace {
+
+using ::testing::HasSubstr;
+
+// Expected bytes by 1-based position.
+using Changes = std::map<std::size_t, Bytes>;
+
+class WriteStateTest : public SaveStateTest {
+  protected:
+    static EditorValues Values(std::string gold, std::string left, std::string right) {
+        return EditorValues{std::move(gold), std::move(left), std::move(right)};
+    }
+
+    // The file must equal the original but for `changes`, with its length unchanged.
+    void ExpectFileIs(const Changes& changes) const {
+        Bytes expected = original;
+        for (const auto& [position, bytes] : changes) {
+            std::copy(bytes.begin(), bytes.end(),
+                      expected.begin() + static_cast<std::ptrdiff_t>(position - 1));
+        }
+        const Bytes actual = ReadAll(path);
+        ASSERT_EQ(actual.size(), expected.size());
+        for (std::size_t i = 0; i < actual.size(); ++i) {
+            ASSERT_EQ(actual[i], expected[i]) << "at position " << i + 1;
+        }
+    }
+
+    // The message of the StateError that saving throws, after checking that the file is as it
+    // was before.
+    std::string RefusedSave(const EditorValues& values, const std::string& fileName) {
+        const Bytes before =
+            std::filesystem::is_regular_file(fileName) ? ReadAll(fileName) : Bytes();
+        try {
+            WriteState(fileName, values);
+        } catch (const StateError& error) {
+            if (std::filesystem::is_regular_file(fileName)) {
+                EXPECT_EQ(ReadAll(fileName), before) << "a refused save changed the file";
+            }
+            return error.what();
+        }
+        ADD_FAILURE() << "saving " << fileName << " succeeded";
+        return {};
+    }
+};
+
+Bytes ItemList(const std::vector<std::pair<int, int>>& pairs) {
+    Bytes list(96, 0);
+    for (std::size_t slot = 0; slot < pairs.size(); ++slot) {
+        list[2 * slot] = static_cast<std::uint8_t>(pairs[slot].first);
+        list[2 * slot + 1] = static_cast<std::uint8_t>(pairs[slot].second);
+    }
+    return list;
+}
+
+Bytes Spells() {
+    Bytes ids;
+    for (int id = 1; id <= 13; ++id) {
+        ids.push_back(static_cast<std::uint8_t>(id));
+    }
+    return ids;
+}
+
+TEST_F(WriteStateTest, WritesOneEditAndTouchesNothingElse) {
+    Poke(3976, {0xDC, 0x05, 0, 0});
+    Poke(5334, {80, 0, 120, 0});
+    EditorValues values;
+    ReadState(name, values);
+    ASSERT_EQ(values.gold, "1500");
+    values.gold = "9999";
+    values.items[1] = true;  // Weapons
+    WriteState(name, values);
+
+    std::vector<std::pair<int, int>> weapons;
+    for (int id = 1; id <= 18; ++id) {
+        weapons.emplace_back(id, 1);
+    }
+    ExpectFileIs(
+        {{3976, {0x0F, 0x27, 0, 0}}, {5334, {0x50, 0, 0x78, 0}}, {5428, ItemList(weapons)}});
+}
+
+TEST_F(WriteStateTest, WithNothingTickedWritesGoldAndHitPointsOnly) {
+    ScriptedFileSystem files;
+    WriteState(name, Values("-1", "300", "65535"), {}, files);
+    ExpectFileIs({{3976, {0xFF, 0xFF, 0xFF, 0xFF}}, {5334, {0x2C, 0x01}}, {5336, {0xFF, 0xFF}}});
+    std::size_t written = 0;
+    for (const auto& call : files.Calls()) {
+        written += call.operation == "write" ? call.count : 0;
+    }
+    EXPECT_EQ(written, 8u);
+}
+
+TEST_F(WriteStateTest, ConvertsTheTexts) {
+    struct Case {
+        std::string gold, left, right;
+        Bytes goldBytes, leftBytes, rightBytes;
+    };
+    const Case cases[] = {
+        {"2.5", "abc", "", {2, 0, 0, 0}, {0, 0}, {0, 0}},
+        {" 42 ", "12ab", "1e3", {0x2A, 0, 0, 0}, {0x0C, 0}, {0xE8, 0x03}},
+        {"3.5", "&HFF", "9999", {4, 0, 0, 0}, {0xFF, 0}, {0x0F, 0x27}},
+        {"-2147483648", "-1", "-257", {0, 0, 0, 0x80}, {0xFF, 0xFF}, {0xFF, 0xFE}},
+        {"&H7FFFFFFF", "-32768.5", "65535.4", {0xFF, 0xFF, 0xFF, 0x7F}, {0x00, 0x80}, {0xFF, 0xFF}},
+    };
+    for (const Case& c : cases) {
+        WriteState(name, Values(c.gold, c.left, c.right));
+        ExpectFileIs({{3976, c.goldBytes}, {5334, c.leftBytes}, {5336, c.rightBytes}});
+    }
+}
+
+TEST_F(WriteStateTest, PassesTheLocaleSeparatorsToTheGoldConversion) {
+    WriteState(name, Values("1.234,5", "0", "0"), NumberFormat{",", "."});
+    ExpectFileIs({{3976, {0xD2, 0x04, 0, 0}}, {5334, {0, 0, 0, 0}}});
+}
+
+TEST_F(WriteStateTest, LastTickedItemFillWinsAndSpellsCombine) {
+    EditorValues values = Values("0", "0", "0");
+    values.items = {false, true, false, false, false, false, true};  // Weapons and Keys
+    values.spells = true;
+    WriteState(name, values);
+
+    std::vector<std::pair<int, int>> keys;
+    for (const auto& [first, last] : {std::pair{1, 22}, {32, 46}, {51, 61}}) {
+        for (int id = first; id <= last; ++id) {
+            keys.emplace_back(id, 7);
+        }
+    }
+    ExpectFileIs({{3976, {0, 0, 0, 0}},
+                  {5334, {0, 0, 0, 0}},
+                  {5349, {13}},
+                  {5412, Spells()},
+                  {5428, ItemList(keys)}});
+    EXPECT_EQ(Peek(5472, 2), (Bytes{32, 7}));
+    EXPECT_EQ(Peek(5502, 1), (Bytes{51}));
+    EXPECT_EQ(Peek(5522, 2), (Bytes{61, 7}));
+}
+
+TEST_F(WriteStateTest, SpellFillLeavesTheItemList) {
+    EditorValues values = Values("0", "0", "0");
+    values.spells = true;
+    WriteState(name, values);
+    ExpectFileIs({{3976, {0, 0, 0, 0}}, {5334, {0, 0, 0, 0}}, {5349, {13}}, {5412, Spells()}});
+}
+
+TEST_F(WriteStateTest, SavingTwiceWritesTheSameBytes) {
+    EditorValues values = Values("123", "45", "67");
+    values.items[4] = true;
+    WriteState(name, values);
+    const Bytes once = ReadAll(path);
+    WriteState(name, values);
+    EXPECT_EQ(ReadAll(path), once);
+}
+
+TEST_F(WriteStateTest, EmptyNameDoesNothing) {
+    ScriptedFileSystem files;
+    WriteState("", Values("not a number", "", ""), {}, files);
+    EXPECT_TRUE(files.Calls().empty());
+}
+
+TEST_F(WriteStateTest, RefusesABadTextBeforeOpeningTheFile) {
+    struct Case {
+        EditorValues values;
+        std::string box;
+    };
+    const Case cases[] = {
+        {Values("", "1", "1"), "Gold"},
+        {Values("abc", "1", "1"), "Gold"},
+        {Values("2147483648", "1", "1"), "Gold"},
+        {Values("1", "7e4", "1"), "Left hit points"},
+        {Values("1", "1", "9e9"), "Right hit points"},
+        {Values("1", "65535.5", "1"), "Left hit points"},
+        {Values("1", "1", "-9e8"), "Right hit points"},
+        {Values("1", "1", "1e999"), "Right hit points"},
+    };
+    for (const Case& c : cases) {
+        ScriptedFileSystem files;
+        try {
+            WriteState(name, c.values, {}, files);
+            ADD_FAILURE() << "saved " << c.values.gold << ", " << c.values.hitPointsLeft << ", "
+                          << c.values.hitPointsRight;
+        } catch (const StateError& error) {
+            EXPECT_THAT(error.what(), HasSubstr(c.box));
+            EXPECT_THAT(error.what(), HasSubstr("Nothing was written"));
+        }
+        EXPECT_TRUE(files.Calls().empty()) << "the file was opened for a refused text";
+        EXPECT_EQ(ReadAll(path), original);
+    }
+}
+
+TEST_F(WriteStateTest, RefusesAnIncompleteFileAndNeverLengthensOne) {
+    WriteAll(path, Bytes(original.begin(), original.begin() + 5522));
+    original = ReadAll(path);
+    EXPECT_THAT(RefusedSave(Values("1", "1", "1"), name), HasSubstr("5522 bytes"));
+
+    WriteAll(path, Bytes(original.begin(), original.begin() + 5000));
+    EXPECT_THAT(RefusedSave(Values("1", "1", "1"), name), HasSubstr("5000 bytes"));
+}
+
+TEST_F(WriteStateTest, SavesAFileOfExactlyTheLastPosition) {
+    WriteAll(path, Bytes(original.begin(), original.begin() + 5523));
+    original = ReadAll(path);
+    EditorValues values = Values("1", "2", "3");
+    values.items[6] = true;
+    WriteState(name, values);
+    EXPECT_EQ(ReadAll(path).size(), 5523u);
+    EXPECT_EQ(Peek(5522, 2), (Bytes{61, 7}));
+}
+
+TEST_F(WriteStateTest, NeverCreatesAFile) {
+    EditorValues values;
+    ReadState(name, values);
+    std::filesystem::remove(path);
+    EXPECT_THAT(RefusedSave(values, name), HasSubstr("No such file or directory"));
+    EXPECT_FALSE(std::filesystem::exists(path));
+}
+
+TEST_F(WriteStateTest, RefusesWhatIsNotARegularFile) {
+    EXPECT_THAT(RefusedSave(Values("1", "1", "1"), folder.string()), HasSubstr(folder.string()));
+    const auto fifo = folder / "pipe.zst";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    EXPECT_THAT(RefusedSave(Values("1", "1", "1"), fifo.string()), HasSubstr("not a regular file"));
+}
+
+TEST_F(WriteStateTest, FlushesEveryHandleAndStaysWithinItsCallBudget) {
+    EditorValues values = Values("1", "2", "3");
+    values.items.fill(true);
+    values.spells = true;
+    ScriptedFileSystem files;
+    WriteState(name, values, {}, files);
+    EXPECT_LE(files.Count("open"), 3u);
+    EXPECT_LE(files.Count("write"), 6u);
+    EXPECT_EQ(files.Count("read"), 0u);
+    EXPECT_EQ(files.Count("flush"), files.Count("open"));
+    EXPECT_EQ(files.Count("close"), files.Count("open"));
+    for (std::size_t i = 0; i < files.Calls().size(); ++i) {
+        const auto& call = files.Calls()[i];
+        if (call.operation == "open") {
+            EXPECT_EQ(call.flags & (O_CREAT | O_TRUNC | O_APPEND), 0);
+        }
+        if (call.operation == "close") {
+            ASSERT_GT(i, 0u);
+            EXPECT_EQ(files.Calls()[i - 1].operation, "flush") << "closed without flushing";
+        }
+    }
+}
+
+}  // namespace
+}  // namespace Process::testing
