@@ -8,7 +8,7 @@ namespace Process {
 namespace {
 
 class SystemCalls final : public FileSystem {
-  public:
+public:
     int Open(const char* path, int flags) override { return ::open(path, flags); }
 
     int Stat(int fd, Status& status) override {

@@ -10,7 +10,7 @@ namespace Process {
 // The system calls the library makes on a save state, behind one seam so that tests can make any
 // of them fail. Each returns what the system call returns and leaves the reason in errno.
 class FileSystem {
-  public:
+public:
     struct Status {
         bool regular = false;
         std::uint64_t size = 0;

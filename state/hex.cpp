@@ -16,18 +16,14 @@ std::string HexText(std::uint32_t value) {
     return text;
 }
 
-// Three tests made one after another, each on the length the previous one left.
+// Texts of one to three characters only; the empty text stays empty.
 std::string PadToFour(std::string text) {
-    if (text.size() == 1) {
-        text.insert(0, "000");
+    if (text.empty() || text.size() >= 4) {
+        return text;
     }
-    if (text.size() == 2) {
-        text.insert(0, "00");
-    }
-    if (text.size() == 3) {
-        text.insert(0, "0");
-    }
-    return text;
+    std::string padded(4 - text.size(), '0');
+    padded += text;
+    return padded;
 }
 
 int HexDigitValue(char c) {

@@ -8,7 +8,7 @@ namespace Process {
 // Every failure of the library: a message for the user that names the file (when there is one),
 // what failed and why.
 class StateError : public std::runtime_error {
-  public:
+public:
     explicit StateError(const std::string& message) : std::runtime_error(message) {}
 };
 

@@ -13,7 +13,7 @@ namespace Process {
 // touches. Reads and writes address it by 1-based position and never go past its end. Every
 // failure throws StateError naming the file; the destructor closes a file still open.
 class StateFile {
-  public:
+public:
     enum class Access { Read, ReadWrite };
 
     StateFile(FileSystem& files, std::string name, Access access);
@@ -26,7 +26,7 @@ class StateFile {
     void Flush();
     void Close();
 
-  private:
+private:
     [[noreturn]] void Fail(const char* operation, int error) const;
     void CheckRange(Position position, std::size_t count) const;
 

@@ -1,5 +1,4 @@
 #include <string_view>
-#include <vector>
 
 #include "fills.h"
 #include "lenient_number.h"
@@ -35,23 +34,24 @@ namespace {
 
 // The parts of the file a save has written so far, for an honest message when it stops.
 class SaveProgress {
-  public:
-    void Wrote(std::string part) { written_.push_back(std::move(part)); }
+public:
+    void Wrote(std::string_view part) { written_[count_++] = part; }
 
     [[nodiscard]] std::string Describe() const {
-        if (written_.empty()) {
+        if (count_ == 0) {
             return "Nothing was written.";
         }
         std::string list;
-        for (std::size_t i = 0; i < written_.size(); ++i) {
-            list += i == 0 ? "" : i + 1 == written_.size() ? " and " : ", ";
+        for (std::size_t i = 0; i < count_; ++i) {
+            list += i == 0 ? "" : i + 1 == count_ ? " and " : ", ";
             list += written_[i];
         }
         return "Only " + list + " had been written; the file now holds part of this save.";
     }
 
-  private:
-    std::vector<std::string> written_;
+private:
+    std::array<std::string_view, 5> written_;  // gold, spell count, spell list, items, left word
+    std::size_t count_ = 0;
 };
 
 }  // namespace

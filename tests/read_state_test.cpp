@@ -15,7 +15,7 @@ namespace {
 using ::testing::HasSubstr;
 
 class ReadStateTest : public SaveStateTest {
-  protected:
+protected:
     EditorValues Loaded() {
         EditorValues values;
         ReadState(name, values);

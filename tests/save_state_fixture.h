@@ -20,7 +20,7 @@ void WriteAll(const std::filesystem::path& path, const Bytes& bytes);
 
 // A fresh folder with one save state of seeded random bytes in it.
 class SaveStateTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override;
     void TearDown() override;
 

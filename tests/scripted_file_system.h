@@ -11,7 +11,7 @@ namespace Process::testing {
 // The real system calls, recorded in order; the call numbered `failAt` (counting from 1) fails
 // with `error` instead of reaching the system.
 class ScriptedFileSystem final : public FileSystem {
-  public:
+public:
     struct Call {
         std::string operation;  // "open", "stat", "read", "write", "flush" or "close"
         int flags = 0;          // open flags
@@ -59,7 +59,7 @@ class ScriptedFileSystem final : public FileSystem {
         return n;
     }
 
-  private:
+private:
     // Returns whether the call goes ahead; a failing call leaves the error in errno.
     bool Record(Call call) {
         calls_.push_back(std::move(call));

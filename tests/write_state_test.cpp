@@ -20,7 +20,7 @@ using ::testing::HasSubstr;
 using Changes = std::map<std::size_t, Bytes>;
 
 class WriteStateTest : public SaveStateTest {
-  protected:
+protected:
     static EditorValues Values(std::string gold, std::string left, std::string right) {
         return EditorValues{std::move(gold), std::move(left), std::move(right)};
     }

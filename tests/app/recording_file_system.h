@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QGuiApplication>
+#include <cerrno>
+#include <optional>
+#include <vector>
+
+#include "file_system.h"
+
+// The real file calls, which also note the pointer shape at every open and can make writes fail.
+class RecordingFileSystem final : public Process::FileSystem {
+public:
+    int Open(const char* path, int flags) override {
+        const QCursor* const cursor = QGuiApplication::overrideCursor();
+        shapesAtOpen.push_back(cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt);
+        return real_.Open(path, flags);
+    }
+    int Stat(int fd, Status& status) override { return real_.Stat(fd, status); }
+    ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) override {
+        return real_.ReadAt(fd, buffer, count, offset);
+    }
+    ssize_t WriteAt(int fd, const void* buffer, std::size_t count, off_t offset) override {
+        if (failWrites) {
+            errno = EIO;
+            return -1;
+        }
+        return real_.WriteAt(fd, buffer, count, offset);
+    }
+    int Flush(int fd) override { return real_.Flush(fd); }
+    int Close(int fd) override { return real_.Close(fd); }
+
+    std::vector<std::optional<Qt::CursorShape>> shapesAtOpen;
+    bool failWrites = false;
+
+private:
+    Process::FileSystem& real_ = Process::SystemFileSystem();
+};

@@ -1,0 +1,56 @@
+#!/usr/bin/env bash
+# Sets up a Debian machine for the editor, builds it, and then runs the tests or the editor.
+#
+#   ./tolvrane.sh test   install what is missing, build, run every test
+#   ./tolvrane.sh run    install what is missing, build, start the editor
+set -euo pipefail
+cd "$(dirname "$0")"
+
+packages=(
+    cmake g++ make pkg-config
+    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    qt6-base-dev libgl-dev fonts-liberation2
+    xvfb xauth xdotool desktop-file-utils appstream
+)
+
+install_missing() {
+    local missing=()
+    for package in "${packages[@]}"; do
+        dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
+            missing+=("$package")
+    done
+    ((${#missing[@]} == 0)) && return
+    echo "Installing: ${missing[*]}"
+    local sudo=()
+    ((EUID == 0)) || sudo=(sudo)
+    "${sudo[@]}" apt-get update -qq
+    DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+build() {
+    cmake --preset default
+    cmake --build --preset default -j "$(nproc)" "$@"
+}
+
+case "${1:-}" in
+test)
+    install_missing
+    build
+    ctest --preset default -j "$(nproc)"
+    ;;
+run)
+    install_missing
+    build --target tolvrane-editor
+    editor=build/default/app/tolvrane-editor
+    if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
+        echo "No display to show the editor on. Start it inside a desktop session, or under a"
+        echo "virtual X server with: xvfb-run -s '-screen 0 1024x768x24' $editor"
+        exit 1
+    fi
+    exec "$editor"
+    ;;
+*)
+    echo "usage: $0 test|run" >&2
+    exit 2
+    ;;
+esac
