@@ -24,9 +24,13 @@ std::optional<std::array<std::uint8_t, kWordWidth>> WordBytes(double number) {
 }
 
 void WriteWordBytes(Position position, const std::array<std::uint8_t, kWordWidth>& bytes,
-                    const std::string& fileName, FileSystem& files) {
+                    const std::string& fileName, FileSystem& files,
+                    const std::function<void()>& written) {
     StateFile file(files, fileName, StateFile::Access::ReadWrite);
     file.Write(position, bytes);
+    if (written) {
+        written();
+    }
     file.Flush();
     file.Close();
 }

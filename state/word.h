@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -19,9 +20,10 @@ inline constexpr double kHighestWord = 65535;
 [[nodiscard]] std::optional<std::array<std::uint8_t, kWordWidth>> WordBytes(double number);
 
 // Writes the two bytes of a word at `position`, through a handle of its own that is opened,
-// flushed and closed here.
+// flushed and closed here. `written` runs once the bytes are in the file, before the flush.
 void WriteWordBytes(Position position, const std::array<std::uint8_t, kWordWidth>& bytes,
-                    const std::string& fileName, FileSystem& files = SystemFileSystem());
+                    const std::string& fileName, FileSystem& files = SystemFileSystem(),
+                    const std::function<void()>& written = {});
 
 // WordBytes and WriteWordBytes together; a number with no word throws StateError.
 void WriteWord(Position position, double number, const std::string& fileName,

@@ -32,26 +32,38 @@ namespace {
     return *bytes;
 }
 
-// The parts of the file a save has written so far, for an honest message when it stops.
+// The parts a save writes, in the order it writes them, and how many are already in the file:
+// when a save stops part-way, the user learns whether to restore a copy.
 class SaveProgress {
 public:
-    void Wrote(std::string_view part) { written_[count_++] = part; }
+    void Plan(std::string_view part) { parts_[planned_++] = part; }
+    void Wrote() { ++written_; }
 
     [[nodiscard]] std::string Describe() const {
-        if (count_ == 0) {
+        if (written_ == 0) {
             return "Nothing was written.";
         }
-        std::string list;
-        for (std::size_t i = 0; i < count_; ++i) {
-            list += i == 0 ? "" : i + 1 == count_ ? " and " : ", ";
-            list += written_[i];
+        if (written_ == planned_) {
+            return "Every part of this save had been written, but it may not all have reached the "
+                   "disk.";
         }
-        return "Only " + list + " had been written; the file now holds part of this save.";
+        return "Only " + List(0, written_) + " had been written, not " + List(written_, planned_) +
+               "; the file now holds part of this save.";
     }
 
 private:
-    std::array<std::string_view, 5> written_;  // gold, spell count, spell list, items, left word
-    std::size_t count_ = 0;
+    [[nodiscard]] std::string List(std::size_t first, std::size_t last) const {
+        std::string list;
+        for (std::size_t i = first; i < last; ++i) {
+            list += i == first ? "" : i + 1 == last ? " and " : ", ";
+            list += parts_[i];
+        }
+        return list;
+    }
+
+    std::array<std::string_view, 6> parts_;
+    std::size_t planned_ = 0;
+    std::size_t written_ = 0;
 };
 
 }  // namespace
@@ -67,25 +79,37 @@ void WriteState(const std::string& fileName, const EditorValues& values, const N
     const FillOutcome fills = ApplyFills(values);
 
     SaveProgress progress;
+    progress.Plan("gold");
+    if (fills.spells) {
+        progress.Plan("the spell count");
+        progress.Plan("the spell list");
+    }
+    if (fills.itemList) {
+        progress.Plan("the item list");
+    }
+    progress.Plan("the left hit points");
+    progress.Plan("the right hit points");
+
     try {
         StateFile file(files, fileName, StateFile::Access::ReadWrite);
         file.Write(kGoldPosition, gold);
-        progress.Wrote("gold");
+        progress.Wrote();
         if (fills.spells) {
             file.Write(kSpellCountPosition, std::array{static_cast<std::uint8_t>(kSpellCount)});
-            progress.Wrote("the spell count");
+            progress.Wrote();
             file.Write(kSpellListPosition, kAllSpells);
-            progress.Wrote("the spell list");
+            progress.Wrote();
         }
         if (fills.itemList) {
             file.Write(kItemListPosition, *fills.itemList);
-            progress.Wrote("the item list");
+            progress.Wrote();
         }
         file.Flush();
         file.Close();
-        WriteWordBytes(kHitPointsLeftPosition, left, fileName, files);
-        progress.Wrote("the left hit points");
-        WriteWordBytes(kHitPointsRightPosition, right, fileName, files);
+        // Each word through a handle of its own, opened after the main one is closed.
+        const auto wrote = [&progress] { progress.Wrote(); };
+        WriteWordBytes(kHitPointsLeftPosition, left, fileName, files, wrote);
+        WriteWordBytes(kHitPointsRightPosition, right, fileName, files, wrote);
     } catch (const StateError& error) {
         throw StateError(std::string(error.what()) + " " + progress.Describe());
     }

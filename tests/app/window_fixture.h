@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+#include <memory>
+#include <stdexcept>
+
+#include "fake_dialogs.h"
+#include "frm_editor.h"
+#include "recording_file_system.h"
+
+// One editor window on fake dialogs and recorded file calls, with its controls found by name.
+class WindowFixture {
+public:
+    WindowFixture() {
+        auto dialogs = std::make_unique<FakeDialogs>();
+        dialogs_ = dialogs.get();
+        window_ = std::make_unique<frmEditor>(std::move(dialogs), files_);
+    }
+
+    [[nodiscard]] frmEditor& window() { return *window_; }
+    [[nodiscard]] FakeDialogs& dialogs() { return *dialogs_; }
+    [[nodiscard]] RecordingFileSystem& files() { return files_; }
+
+    template <typename Control = QWidget>
+    [[nodiscard]] Control& Find(const QString& name) {
+        auto* const control = window_->findChild<Control*>(name);
+        if (control == nullptr) {
+            throw std::runtime_error("the window has no control " + name.toStdString());
+        }
+        return *control;
+    }
+    [[nodiscard]] QLineEdit& Box(const QString& name) { return Find<QLineEdit>(name); }
+    [[nodiscard]] QCheckBox& Tick(const QString& name) { return Find<QCheckBox>(name); }
+
+    void Run(const QString& command) { Find<QAction>(command).trigger(); }
+    void Load(const QString& path) {
+        dialogs_->choices.push_back(path);
+        Run(QStringLiteral("mnuFileLoad"));
+    }
+    void Save() { Run(QStringLiteral("mnuFileSave")); }
+
+private:
+    RecordingFileSystem files_;
+    FakeDialogs* dialogs_ = nullptr;  // owned by the window
+    std::unique_ptr<frmEditor> window_;
+};

@@ -1,0 +1,178 @@
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace {
+
+[[nodiscard]] QString Caption(const QWidget& control) {
+    if (const auto* frame = qobject_cast<const QGroupBox*>(&control)) {
+        return frame->title();
+    }
+    return control.property("text").toString();
+}
+
+}  // namespace
+
+class WindowLayoutTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() { editor_ = std::make_unique<WindowFixture>(); }
+    void cleanup() { editor_.reset(); }
+
+    void windowHasItsTitleAndFixedClientArea() {
+        frmEditor& window = editor_->window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        QCOMPARE(window.windowTitle(), QString("Tolvrane Save State Editor"));
+        QCOMPARE(window.logicalDpiX(), 96);
+        QCOMPARE(window.logicalDpiY(), 96);
+        QCOMPARE(editor_->Find("clientArea").size(), QSize(321, 177));
+        QCOMPARE(window.size(), QSize(321, window.menuBar()->height() + 177));
+        QCOMPARE(window.minimumSize(), window.maximumSize());
+    }
+
+    // Geometry in pixels at 96 DPI (15 twips to the pixel), relative to the parent control.
+    void controlsAreInPlace_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("parent");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("accessibleName");
+        QTest::addColumn<QRect>("geometry");
+        const auto row = [](const char* name, const char* parent, const char* caption,
+                            const char* accessibleName, QRect geometry) {
+            QTest::newRow(name) << name << parent << caption << accessibleName << geometry;
+        };
+        row("Label1_0", "clientArea", "Gold:", "Gold:", {8, 8, 25, 14});
+        row("txtGold", "clientArea", "", "Gold", {40, 8, 129, 21});
+        row("Label1_1", "clientArea", "HP:", "HP:", {184, 8, 16, 14});
+        row("txtHPL", "clientArea", "", "Left hit points", {208, 8, 49, 21});
+        row("txtHPR", "clientArea", "", "Right hit points", {264, 8, 49, 21});
+        row("Frame1", "clientArea", "Items", "Items", {8, 40, 305, 129});
+        row("chkItem_0", "Frame1", "Have all N. Items", "Have all N. Items", {16, 24, 105, 17});
+        row("chkItem_1", "Frame1", "Have all Weapons", "Have all Weapons", {16, 48, 113, 17});
+        row("chkItem_2", "Frame1", "Have all Helms", "Have all Helms", {16, 72, 113, 17});
+        row("chkItem_3", "Frame1", "Have all Armors", "Have all Armors", {16, 96, 113, 17});
+        row("chkItem_4", "Frame1", "Have all Shields", "Have all Shields", {160, 24, 97, 17});
+        row("chkItem_5", "Frame1", "Have all Misc. && Jades", "Have all Misc. & Jades",
+            {160, 48, 129, 17});
+        row("chkItem_6", "Frame1", "Have all Keys", "Have all Keys", {160, 72, 89, 17});
+        row("chkSpell", "Frame1", "Have all Spells", "Have all Spells", {160, 96, 97, 17});
+    }
+    void controlsAreInPlace() {
+        QFETCH(QString, name);
+        QFETCH(QString, parent);
+        QFETCH(QString, caption);
+        QFETCH(QString, accessibleName);
+        QFETCH(QRect, geometry);
+        const QWidget& control = editor_->Find(name);
+
+        QCOMPARE(control.parentWidget()->objectName(), parent);
+        QCOMPARE(Caption(control), caption);
+        QCOMPARE(control.accessibleName(), accessibleName);
+        QCOMPARE(control.geometry(), geometry);
+        QCOMPARE(control.font().family(), QString("Arial"));
+        QCOMPARE(control.font().pointSizeF(), 8.25);
+    }
+
+    void windowStartsEmpty() {
+        for (const char* box : {"txtGold", "txtHPL", "txtHPR"}) {
+            QCOMPARE(editor_->Box(box).text(), QString());
+        }
+        const auto ticks = editor_->Find("Frame1").findChildren<QCheckBox*>();
+        QCOMPARE(ticks.size(), 8);
+        for (const QCheckBox* tick : ticks) {
+            QVERIFY2(!tick->isChecked(), qPrintable(tick->objectName()));
+        }
+        const QObject& dialog = editor_->Find<QObject>("OSdlg");
+        QCOMPARE(dialog.property("filter").toString(), QString("Zsnes Savestate (*.zs*)"));
+        QCOMPARE(dialog.property("fileName").toString(), QString());
+    }
+
+    void typingIsLimited_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("gold") << "txtGold"
+                              << "1234567";
+        QTest::newRow("left hit points") << "txtHPL"
+                                         << "1234";
+        QTest::newRow("right hit points") << "txtHPR"
+                                          << "1234";
+    }
+    void typingIsLimited() {
+        QFETCH(QString, box);
+        QFETCH(QString, shown);
+        QTest::keyClicks(&editor_->Box(box), "123456789");
+        QCOMPARE(editor_->Box(box).text(), shown);
+    }
+
+    void tabVisitsTheControlsInOrder() {
+        frmEditor& window = editor_->window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        editor_->Box("txtGold").setFocus();
+
+        const QStringList order{"txtGold",   "txtHPL",    "txtHPR",    "chkItem_0",
+                                "chkItem_1", "chkItem_2", "chkItem_3", "chkSpell",
+                                "chkItem_5", "chkItem_6", "chkItem_4", "txtGold"};
+        for (const QString& name : order) {
+            QWidget* const focused = QApplication::focusWidget();
+            QVERIFY(focused != nullptr);
+            QCOMPARE(focused->objectName(), name);
+            QTest::keyClick(focused, Qt::Key_Tab);
+        }
+    }
+
+    void menusHoldTheCommands() {
+        QMenuBar& bar = *editor_->window().menuBar();
+        const QMenu& file = editor_->Find<QMenu>("mnuFile");
+        QCOMPARE(file.title(), QString("&File"));
+        QCOMPARE(bar.actions().size(), 2);
+        QCOMPARE(bar.actions()[0], file.menuAction());
+        const QAction& about = *bar.actions()[1];
+        QCOMPARE(about.objectName(), QString("mnuFileAbout"));
+        QCOMPARE(about.text(), QString("&About"));
+        QCOMPARE(about.menu(), nullptr);
+
+        QStringList names;
+        for (const QAction* action : file.actions()) {
+            names << action->objectName();
+        }
+        QCOMPARE(names, (QStringList{"mnuFileLoad", "mnuFileSave", "mnuFileSep", "mnuFileExit"}));
+        QVERIFY(file.actions()[2]->isSeparator());
+    }
+
+    void commandsHaveTheirCaptionsAndShortcuts_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QKeySequence>("shortcut");
+        QTest::newRow("load") << "mnuFileLoad"
+                              << "&Load" << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("save") << "mnuFileSave"
+                              << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
+        QTest::newRow("exit") << "mnuFileExit"
+                              << "&Exit" << QKeySequence();
+        QTest::newRow("about") << "mnuFileAbout"
+                               << "&About" << QKeySequence();
+    }
+    void commandsHaveTheirCaptionsAndShortcuts() {
+        QFETCH(QString, name);
+        QFETCH(QString, caption);
+        QFETCH(QKeySequence, shortcut);
+        const QAction& action = editor_->Find<QAction>(name);
+        QCOMPARE(action.text(), caption);
+        QCOMPARE(action.shortcut(), shortcut);
+    }
+
+private:
+    std::unique_ptr<WindowFixture> editor_;
+};
+
+QTEST_MAIN(WindowLayoutTest)
+#include "window_layout_test.moc"
