@@ -1,0 +1,30 @@
+# Installs the program with its desktop entry, AppStream metadata and icon, and packs them into a
+# Debian package with `cpack -G DEB`.
+
+configure_file(data/app.desktop.in ${TOLVRANE_APP_ID}.desktop @ONLY)
+configure_file(data/app.metainfo.xml.in ${TOLVRANE_APP_ID}.metainfo.xml @ONLY)
+
+install(TARGETS ${TOLVRANE_PROGRAM} RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TOLVRANE_APP_ID}.desktop
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${CMAKE_CURRENT_BINARY_DIR}/${TOLVRANE_APP_ID}.metainfo.xml
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
+install(FILES data/${TOLVRANE_APP_ID}.png
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/32x32/apps)
+install(FILES data/${TOLVRANE_APP_ID}.svg
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME ${TOLVRANE_PROGRAM})
+set(CPACK_PACKAGE_VENDOR "${TOLVRANE_TEAM}")
+set(CPACK_PACKAGE_CONTACT "${TOLVRANE_TEAM} <${TOLVRANE_CONTACT}>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "Editor for the gold, hit points and inventory of Tolvrane save states")
+set(CPACK_PACKAGE_HOMEPAGE_URL "${TOLVRANE_HOMEPAGE}")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+set(CPACK_STRIP_FILES ON)
+# dpkg-shlibdeps finds the Qt libraries the program links; Qt loads its platform plugins at run
+# time, and the controls ask for Arial, which Liberation Sans stands in for.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+include(CPack)

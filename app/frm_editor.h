@@ -1,0 +1,60 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "editor_dialogs.h"
+#include "editor_values.h"
+#include "file_system.h"
+
+class OpenDialog;
+struct Twips;
+class QCheckBox;
+class QLineEdit;
+
+// The editor's one window: three value boxes, the "Have all" boxes and the File and About menu
+// commands, which move values between the controls and the save-state library.
+//
+// Every control's Qt object name is its name here; a member of a control array adds its index
+// after an underscore: Label1_0 and Label1_1, chkItem_0 .. chkItem_6. The client area below the
+// menu bar is the central widget "clientArea".
+class frmEditor : public QMainWindow {
+    Q_OBJECT
+
+public:
+    explicit frmEditor(QWidget* parent = nullptr);
+    frmEditor(std::unique_ptr<EditorDialogs> dialogs, Process::FileSystem& files,
+              QWidget* parent = nullptr);
+    ~frmEditor() override;
+
+private:
+    void CreateControls();
+    void CreateValueBoxes(QWidget& clientArea);
+    void CreateItemBoxes(QWidget& clientArea);
+    void SetFocusOrder();
+    void CreateMenus();
+    [[nodiscard]] QRect Pixels(const Twips& twips) const;
+
+    void mnuFileLoad_Click();
+    void mnuFileSave_Click();
+    void mnuFileExit_Click();
+    void mnuFileAbout_Click();
+
+    [[nodiscard]] Process::EditorValues CurrentValues() const;
+    void ShowTexts(const Process::EditorValues& values);
+    void RunOnFile(const QString& fileName,
+                   const std::function<void(const std::string& fileName)>& command);
+
+    const std::unique_ptr<EditorDialogs> dialogs_;
+    Process::FileSystem& files_;
+
+    QLineEdit* txtGold = nullptr;
+    QLineEdit* txtHPL = nullptr;
+    QLineEdit* txtHPR = nullptr;
+    std::array<QCheckBox*, Process::kItemBoxCount> chkItem{};
+    QCheckBox* chkSpell = nullptr;
+    OpenDialog* OSdlg = nullptr;
+};

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "editor_dialogs.h"
+
+class QtDialogs final : public EditorDialogs {
+public:
+    [[nodiscard]] std::optional<QString> ChooseFile(QWidget* parent, const QString& filter,
+                                                    const QString& current) override;
+    void ShowError(QWidget* parent, const QString& message) override;
+    void ShowAbout(QWidget* parent, const QString& title, const QString& text) override;
+};
