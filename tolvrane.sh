@@ -3,6 +3,7 @@
 #
 #   ./tolvrane.sh test   install what is missing, build, run every test
 #   ./tolvrane.sh run    install what is missing, build, start the editor
+#   ./tolvrane.sh setup [PACKAGE...]   only install what is missing, and these packages too
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,7 +16,7 @@ packages=(
 
 install_missing() {
     local missing=()
-    for package in "${packages[@]}"; do
+    for package in "${packages[@]}" "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
@@ -33,6 +34,10 @@ build() {
 }
 
 case "${1:-}" in
+setup)
+    shift
+    install_missing "$@"
+    ;;
 test)
     install_missing
     build
@@ -50,7 +55,7 @@ run)
     exec "$editor"
     ;;
 *)
-    echo "usage: $0 test|run" >&2
+    echo "usage: $0 test|run|setup [PACKAGE...]" >&2
     exit 2
     ;;
 esac

@@ -17,7 +17,7 @@
 
 namespace {
 
-constexpr std::size_t kSaveStateSize = 272 * 1024;
+constexpr std::size_t kSaveStateSize = std::size_t{272} * 1024;
 
 // A save state of seeded random bytes, removed when the benchmarks end.
 class BenchFile {
@@ -116,9 +116,9 @@ void SaveRaw(benchmark::State& state) {
             for (int i = 0; i < 13; ++i) {
                 spells[i] = static_cast<std::uint8_t>(i + 1);
             }
-            for (int i = 0; i < 48; ++i) {
-                items[2 * i] = static_cast<std::uint8_t>(i + 1);
-                items[2 * i + 1] = 7;
+            for (std::size_t slot = 0; slot < 48; ++slot) {
+                items[2 * slot] = static_cast<std::uint8_t>(slot + 1);
+                items[2 * slot + 1] = 7;
             }
             WriteRaw(fd, &spellCount, 1, 5348);
             WriteRaw(fd, spells, sizeof spells, 5411);

@@ -8,9 +8,9 @@ using ItemList = std::array<std::uint8_t, kItemListWidth>;
 // Slots from slot 0 hold (1, c), (2, c), ... (n, c); the rest are zero.
 void CountedFill(ItemList& list, std::uint8_t category, std::uint8_t count) {
     list.fill(0);
-    for (std::uint8_t id = 1; id <= count && id <= kItemSlots; ++id) {
-        list[2 * (id - 1)] = id;
-        list[2 * (id - 1) + 1] = category;
+    for (std::size_t slot = 0; slot < count && slot < kItemSlots; ++slot) {
+        list[2 * slot] = static_cast<std::uint8_t>(slot + 1);
+        list[2 * slot + 1] = category;
     }
 }
 

@@ -42,10 +42,10 @@ namespace {
 
 }  // namespace
 
-double LenientValue(std::string_view original) {
+double LenientValue(std::string_view typed) {
     std::string text;
-    text.reserve(original.size());
-    for (const char c : original) {
+    text.reserve(typed.size());
+    for (const char c : typed) {
         if (c != ' ' && c != '\t' && c != '\n') {
             text += c;
         }

@@ -11,6 +11,6 @@ namespace Process {
 // and hexadecimal / octal digits read unsigned. Reading stops at the first character that cannot
 // continue the number, so "12ab" is 12, "1.2.3" is 1.2 and "1e" is 1. The decimal mark is always
 // the full stop.
-[[nodiscard]] double LenientValue(std::string_view text);
+[[nodiscard]] double LenientValue(std::string_view typed);
 
 }  // namespace Process

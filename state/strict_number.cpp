@@ -67,22 +67,26 @@ std::optional<std::int32_t> StrictLong(std::string_view text, const NumberFormat
         ++at;
     }
     std::string whole;
+    // A group separator counts only between two digits of the whole part, and never where the
+    // decimal separator stands.
+    const auto groupSeparatorAt = [&](std::size_t i) {
+        const std::string_view rest = text.substr(i);
+        return !whole.empty() && !group.empty() && rest.starts_with(group) &&
+               !(decimal.starts_with(group) && rest.starts_with(decimal)) &&
+               group.size() < rest.size() && IsDigit(rest[group.size()]);
+    };
     while (at < text.size()) {
         if (IsDigit(text[at])) {
             whole += text[at++];
-        } else if (!decimal.empty() && text.substr(at).starts_with(decimal)) {
-            break;
-        } else if (!group.empty() && text.substr(at).starts_with(group) && !whole.empty() &&
-                   at + group.size() < text.size() && IsDigit(text[at + group.size()])) {
+        } else if (groupSeparatorAt(at)) {
             at += group.size();
         } else {
             break;
         }
     }
-    std::size_t fractionStart = at;
     if (!decimal.empty() && text.substr(at).starts_with(decimal)) {
         at += decimal.size();
-        fractionStart = at;
+        const std::size_t fractionStart = at;
         while (at < text.size() && IsDigit(text[at])) {
             ++at;
         }

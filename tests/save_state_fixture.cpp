@@ -4,7 +4,7 @@
 #include <iterator>
 #include <random>
 
-#include <stdlib.h>
+#include <cstdlib>
 
 namespace Process::testing {
 

@@ -12,7 +12,7 @@ namespace Process::testing {
 using Bytes = std::vector<std::uint8_t>;
 
 // The size of a real save state, well past the last position the editor touches.
-inline constexpr std::size_t kSaveStateSize = 272 * 1024;
+inline constexpr std::size_t kSaveStateSize = std::size_t{272} * 1024;
 
 [[nodiscard]] Bytes SeededBytes(std::size_t size, std::uint32_t seed);
 [[nodiscard]] Bytes ReadAll(const std::filesystem::path& path);
