@@ -9,7 +9,7 @@
 // 1-based file position.
 class SaveStateFile {
 public:
-    static constexpr qsizetype kSize = 272 * 1024;
+    static constexpr qsizetype kSize = qsizetype{272} * 1024;
 
     explicit SaveStateFile(quint32 seed = 1, qsizetype size = kSize);
 

@@ -34,6 +34,10 @@ QByteArray WithValues(QByteArray bytes, const QByteArray& gold, const QByteArray
 class WindowCommandsTest : public QObject {
     Q_OBJECT
 
+    QLocale locale_;
+    std::unique_ptr<WindowFixture> editor_;
+    std::unique_ptr<SaveStateFile> state_;
+
 private slots:
     void init() {
         locale_ = QLocale();
@@ -157,7 +161,7 @@ private slots:
         editor_->Save();
 
         QByteArray items(kItemListWidth, '\0');
-        for (int id = 1; id <= 18; ++id) {
+        for (qsizetype id = 1; id <= 18; ++id) {
             items[2 * (id - 1)] = static_cast<char>(id);
             items[2 * (id - 1) + 1] = 1;
         }
@@ -380,11 +384,6 @@ private slots:
         editor_->Run("mnuFileExit");
         QVERIFY(!editor_->window().isVisible());
     }
-
-private:
-    QLocale locale_;
-    std::unique_ptr<WindowFixture> editor_;
-    std::unique_ptr<SaveStateFile> state_;
 };
 
 QTEST_MAIN(WindowCommandsTest)

@@ -21,6 +21,8 @@ namespace {
 class WindowLayoutTest : public QObject {
     Q_OBJECT
 
+    std::unique_ptr<WindowFixture> editor_;
+
 private slots:
     void init() { editor_ = std::make_unique<WindowFixture>(); }
     void cleanup() { editor_.reset(); }
@@ -169,9 +171,6 @@ private slots:
         QCOMPARE(action.text(), caption);
         QCOMPARE(action.shortcut(), shortcut);
     }
-
-private:
-    std::unique_ptr<WindowFixture> editor_;
 };
 
 QTEST_MAIN(WindowLayoutTest)
