@@ -16,8 +16,8 @@ runs=${3:-21}
 work=$(mktemp -d)
 pids=()
 cleanup() {
-    local pid
-    for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+    local i
+    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
     rm -rf "$work"
 }
 trap cleanup EXIT
@@ -34,7 +34,7 @@ export QT_QPA_PLATFORM=xcb HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
 mkdir -m 700 "$work/runtime"
 
 mkfifo "$work/events"
-stdbuf -oL xev -root -event substructure >"$work/events" &
+stdbuf -oL xev -root -event substructure >"$work/events" 2>/dev/null &
 pids+=($!)
 exec 4<"$work/events"
 

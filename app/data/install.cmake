@@ -23,8 +23,8 @@ set(CPACK_PACKAGE_HOMEPAGE_URL "${TOLVRANE_HOMEPAGE}")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_STRIP_FILES ON)
-# dpkg-shlibdeps finds the Qt libraries the program links; Qt loads its platform plugins at run
-# time, and the controls ask for Arial, which Liberation Sans stands in for.
+# dpkg-shlibdeps finds the Qt libraries the program links (libqt6gui6 carries the xcb platform
+# plugin); the controls ask for Arial, which Liberation Sans stands in for.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "qt6-qpa-plugins, fonts-liberation2")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2")
 include(CPack)
