@@ -1,0 +1,115 @@
+// LenientValue, the hit-point reading, against std::from_chars on the number at the start of the
+// text and, for hexadecimal and octal numbers, against the integer from_chars.
+
+#include <charconv>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+#include <string_view>
+#include <system_error>
+
+#include "check.h"
+#include "lenient_number.h"
+
+namespace {
+
+// Significant digits whose value a double holds exactly (at most 52 and 51 bits).
+constexpr std::size_t kExactHexDigits = 13;
+constexpr std::size_t kExactOctalDigits = 17;
+
+[[nodiscard]] std::string WithoutBlanks(std::string_view text) {
+    std::string kept;
+    for (const char c : text) {
+        if (c != ' ' && c != '\t' && c != '\n') {
+            kept += c;
+        }
+    }
+    return kept;
+}
+
+// "&H..." or "&O...": the value of the digits up to the first that does not belong; a double
+// need not hold a long number exactly, so only short ones are compared.
+void CheckRadix(std::string_view text, double value) {
+    CHECK(value >= 0);
+    const char marker = text.size() > 1 ? text[1] : '\0';
+    const bool hex = marker == 'H' || marker == 'h';
+    if (!hex && marker != 'O' && marker != 'o') {
+        CHECK(value == 0);
+        return;
+    }
+    const std::string_view digitSet = hex ? "0123456789ABCDEFabcdef" : "01234567";
+    std::string_view digits = text.substr(2);
+    digits = digits.substr(0, digits.find_first_not_of(digitSet));
+    if (digits.empty()) {
+        CHECK(value == 0);
+        return;
+    }
+    const auto firstSignificant = digits.find_first_not_of('0');
+    const std::size_t significant =
+        firstSignificant == std::string_view::npos ? 0 : digits.size() - firstSignificant;
+    if (significant > (hex ? kExactHexDigits : kExactOctalDigits)) {
+        CHECK(value > 0);
+        return;
+    }
+    std::uint64_t expected = 0;
+    const auto [end, error] =
+        std::from_chars(digits.data(), digits.data() + digits.size(), expected, hex ? 16 : 8);
+    CHECK(error == std::errc{} && end == digits.data() + digits.size());
+    CHECK(value == static_cast<double>(expected));
+}
+
+// A decimal number at the start: from_chars reads the same grammar but for a leading plus and
+// the exponent letters D and d, which are put as E here. When the number is too large or too
+// small for a double from_chars gives no value, and the C library's strtod gives infinity or 0.
+[[nodiscard]] double ExpectedDecimal(std::string_view text) {
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    // from_chars would also read "inf" and "nan", which are no numbers here.
+    if (text.empty() ||
+        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
+        return 0.0;
+    }
+    std::string number(text);
+    for (char& c : number) {
+        if (c == 'D' || c == 'd') {
+            c = 'E';
+        }
+    }
+    double value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error == std::errc::invalid_argument) {
+        return 0.0;
+    }
+    if (error == std::errc::result_out_of_range) {
+        value = std::strtod(number.substr(0, static_cast<std::size_t>(end - number.data())).c_str(),
+                            nullptr);
+    }
+    if (negative) {
+        value = -value;
+    }
+    return value == 0 ? 0.0 : value;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const double value = Process::LenientValue(text);
+    CHECK(!std::isnan(value));
+    CHECK(!(value == 0 && std::signbit(value)));
+
+    const std::string kept = WithoutBlanks(text);
+    if (!kept.empty() && kept.front() == '&') {
+        CheckRadix(kept, value);
+    } else {
+        const double expected = ExpectedDecimal(kept);
+        CHECK(value == expected);
+        CHECK(std::signbit(value) == std::signbit(expected));
+    }
+    return 0;
+}

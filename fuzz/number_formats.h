@@ -1,0 +1,16 @@
+#pragma once
+
+#include <array>
+
+#include "editor_values.h"
+
+// Separators of locales a gold text may be typed in: each text is tried with every one.
+inline const std::array<Process::NumberFormat, 7> kNumberFormats{{
+    {".", ","},            // English
+    {",", "."},            // German
+    {",", "\u202F"},       // French: a narrow no-break space groups digits
+    {".", "'"},            // Swiss
+    {"\u066B", "\u066C"},  // Arabic decimal and thousands separators
+    {",", " "},            // a plain space groups digits, and blanks are spaces too
+    {".", ""},             // no grouping at all
+}};
