@@ -11,7 +11,7 @@ packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     qt6-base-dev libgl-dev fonts-liberation2
-    xvfb xauth xdotool desktop-file-utils appstream
+    xvfb xauth xdotool x11-utils desktop-file-utils appstream
 )
 
 install_missing() {
