@@ -42,16 +42,17 @@ constexpr std::string_view kBlanks = " \t";
 
 // Every gold text written as one pattern: blanks, then a signed decimal number with optional
 // group separators between whole digits, decimal separator and exponent, or a hexadecimal or
-// octal number; then blanks.
+// octal number; then blanks. Where a separator could be read either way, it is the decimal one.
 [[nodiscard]] std::regex GoldGrammar(const NumberFormat& format) {
-    const std::string group =
-        format.groupSeparator.empty() ? "" : Literal(format.groupSeparator) + "?";
+    const std::string_view groupText = format.groupSeparator;
+    const std::string_view pointText = format.decimalSeparator;
+    const std::string point = pointText.empty() ? "" : Literal(pointText);
+    const std::string notPoint =
+        !pointText.empty() && pointText.starts_with(groupText) ? "(?!" + point + ")" : "";
+    const std::string group = groupText.empty() ? "" : "(?:" + notPoint + Literal(groupText) + ")?";
     const std::string whole = "[0-9](?:" + group + "[0-9])*";
-    const std::string mantissa = format.decimalSeparator.empty()
-                                     ? whole
-                                     : "(?:" + whole + "(?:" + Literal(format.decimalSeparator) +
-                                           "[0-9]*)?|" + Literal(format.decimalSeparator) +
-                                           "[0-9]+)";
+    const std::string mantissa =
+        point.empty() ? whole : "(?:" + whole + "(?:" + point + "[0-9]*)?|" + point + "[0-9]+)";
     const std::string decimal = "[+-]?" + mantissa + "(?:[eE][+-]?[0-9]+)?";
     const std::string radix = "&[hH][0-9A-Fa-f]+|&[oO][0-7]+";
     return std::regex("[ \t]*(?:" + decimal + "|" + radix + ")[ \t]*");

@@ -5,7 +5,7 @@
 #include "editor_values.h"
 
 // Separators of locales a gold text may be typed in: each text is tried with every one.
-inline const std::array<Process::NumberFormat, 7> kNumberFormats{{
+inline const auto kNumberFormats = std::to_array<Process::NumberFormat>({
     {".", ","},            // English
     {",", "."},            // German
     {",", "\u202F"},       // French: a narrow no-break space groups digits
@@ -13,4 +13,6 @@ inline const std::array<Process::NumberFormat, 7> kNumberFormats{{
     {"\u066B", "\u066C"},  // Arabic decimal and thousands separators
     {",", " "},            // a plain space groups digits, and blanks are spaces too
     {".", ""},             // no grouping at all
-}};
+    {",", ""},             // no grouping, and the full stop is no mark at all
+    {".", "."},            // one mark for both: it is the decimal separator
+});
