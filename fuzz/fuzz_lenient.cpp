@@ -70,8 +70,7 @@ void CheckRadix(std::string_view text, double value) {
         text.remove_prefix(1);
     }
     // from_chars would also read "inf" and "nan", which are no numbers here.
-    if (text.empty() ||
-        !(std::isdigit(static_cast<unsigned char>(text.front())) || text.front() == '.')) {
+    if (text.empty() || !((text.front() >= '0' && text.front() <= '9') || text.front() == '.')) {
         return 0.0;
     }
     std::string number(text);

@@ -61,6 +61,7 @@ constexpr std::string_view kBlanks = " \t";
 [[nodiscard]] const std::vector<std::regex>& GoldGrammars() {
     static const std::vector<std::regex> grammars = [] {
         std::vector<std::regex> all;
+        all.reserve(kNumberFormats.size());
         for (const NumberFormat& format : kNumberFormats) {
             all.push_back(GoldGrammar(format));
         }
