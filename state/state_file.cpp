@@ -17,6 +17,17 @@ StateFile::StateFile(FileSystem& files, std::string name, Access access)
     if (fd_ < 0) {
         Fail("open", errno);
     }
+    // A refusal here comes from the constructor, where the destructor will not run.
+    try {
+        size_ = CheckedSize();
+    } catch (...) {
+        (void)files_.Close(fd_);
+        throw;
+    }
+}
+
+// The size of a regular file that is long enough to be a save state.
+std::uint64_t StateFile::CheckedSize() const {
     FileSystem::Status status;
     if (files_.Stat(fd_, status) != 0) {
         Fail("examine", errno);
@@ -29,7 +40,7 @@ StateFile::StateFile(FileSystem& files, std::string name, Access access)
                          std::to_string(status.size) + " bytes, and a save state has at least " +
                          std::to_string(kLastPosition) + ".");
     }
-    size_ = status.size;
+    return status.size;
 }
 
 StateFile::~StateFile() {

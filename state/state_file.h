@@ -27,6 +27,7 @@ public:
     void Close();
 
 private:
+    [[nodiscard]] std::uint64_t CheckedSize() const;
     [[noreturn]] void Fail(const char* operation, int error) const;
     void CheckRange(Position position, std::size_t count) const;
 
