@@ -50,40 +50,36 @@ StateFile::~StateFile() {
 }
 
 void StateFile::Read(Position position, std::span<std::uint8_t> bytes) {
-    CheckRange(position, bytes.size());
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = files_.ReadAt(fd_, bytes.data() + done, bytes.size() - done,
-                                          static_cast<off_t>(position - 1 + done));
-        if (got < 0 && errno == EINTR) {
-            continue;
-        }
-        if (got < 0) {
-            Fail("read", errno);
-        }
-        if (got == 0) {
-            throw StateError("Could not read \"" + name_ + "\": the file ended early.");
-        }
-        done += static_cast<std::size_t>(got);
-    }
+    Transfer("read", position, bytes.size(), [&](std::size_t done, off_t offset) {
+        return files_.ReadAt(fd_, bytes.data() + done, bytes.size() - done, offset);
+    });
 }
 
 void StateFile::Write(Position position, std::span<const std::uint8_t> bytes) {
-    CheckRange(position, bytes.size());
+    Transfer("write", position, bytes.size(), [&](std::size_t done, off_t offset) {
+        return files_.WriteAt(fd_, bytes.data() + done, bytes.size() - done, offset);
+    });
+}
+
+// Repeats a read or write until all `count` bytes are done: the system may do fewer at a time,
+// and a signal may interrupt it.
+void StateFile::Transfer(const char* operation, Position position, std::size_t count,
+                         const std::function<ssize_t(std::size_t done, off_t offset)>& call) {
+    CheckRange(position, count);
     std::size_t done = 0;
-    while (done < bytes.size()) {
-        const ssize_t put = files_.WriteAt(fd_, bytes.data() + done, bytes.size() - done,
-                                           static_cast<off_t>(position - 1 + done));
-        if (put < 0 && errno == EINTR) {
+    while (done < count) {
+        const ssize_t moved = call(done, static_cast<off_t>(position - 1 + done));
+        if (moved < 0 && errno == EINTR) {
             continue;
         }
-        if (put < 0) {
-            Fail("write", errno);
+        if (moved < 0) {
+            Fail(operation, errno);
         }
-        if (put == 0) {
-            throw StateError("Could not write \"" + name_ + "\": nothing was accepted.");
+        if (moved == 0) {
+            throw StateError("Could not " + std::string(operation) + " \"" + name_ +
+                             "\": the file ended early.");
         }
-        done += static_cast<std::size_t>(put);
+        done += static_cast<std::size_t>(moved);
     }
 }
 
