@@ -13,29 +13,12 @@ set -euo pipefail
 editor=$1
 bare=$2
 runs=${3:-21}
-work=$(mktemp -d)
-pids=()
-cleanup() {
-    local i
-    for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null || true; done
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-pids+=($!)
-for ((i = 0; i < 400; i++)); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-export DISPLAY=":$(cat "$work/display")"
-unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME DESKTOP_SESSION
-export QT_QPA_PLATFORM=xcb HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
+source "$(dirname "$0")/../scripts/xvfb-session.sh"
+start_xvfb
 
 mkfifo "$work/events"
 stdbuf -oL xev -root -event substructure >"$work/events" 2>/dev/null &
-pids+=($!)
+stop_on_exit $!
 exec 4<"$work/events"
 
 # Prints "<microseconds to map> <resident KiB>" for one start of program $1.

@@ -6,30 +6,11 @@ set -euo pipefail
 
 docs=$(cd "$(dirname "$0")" && pwd)
 editor=${1:-$docs/../build/default/app/tolvrane-editor}
-work=$(mktemp -d)
-server_pid=
-editor_pid=
-cleanup() {
-    [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
-
-Xvfb -displayfd 3 -screen 0 800x600x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
-server_pid=$!
-for ((i = 0; i < 400; i++)); do
-    [ -s "$work/display" ] && break
-    sleep 0.05
-done
-export DISPLAY=":$(cat "$work/display")"
-
-unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME DESKTOP_SESSION
-export QT_QPA_PLATFORM=xcb HOME="$work" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
+source "$docs/../scripts/xvfb-session.sh"
+start_xvfb 800x600x24
 
 "$editor" &
-editor_pid=$!
+stop_on_exit $!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvrane Save State Editor$' |
     head -n 1)
 xdotool windowfocus --sync "$window"

@@ -10,15 +10,7 @@ for tool in Xvfb xdotool od cmp dd; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
 done
 
-work=$(mktemp -d)
-server_pid=
-editor_pid=
-cleanup() {
-    [ -n "$editor_pid" ] && kill "$editor_pid" 2>/dev/null || true
-    [ -n "$server_pid" ] && kill "$server_pid" 2>/dev/null || true
-    rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
 fail() {
     echo "FAIL: $*" >&2
@@ -40,22 +32,7 @@ wait_until_gone() {
     return 1
 }
 
-# A real X server on a free display, without a window manager.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-server_pid=$!
-for ((i = 0; i < 400; i++)); do
-    [ -s "$work/display" ] && break
-    kill -0 "$server_pid" 2>/dev/null || fail "Xvfb did not start: $(cat "$work/xvfb.log")"
-    sleep 0.05
-done
-[ -s "$work/display" ] || fail "Xvfb reported no display"
-export DISPLAY=":$(cat "$work/display")"
-
-# Qt's own widgets, and no settings written outside the work folder.
-unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME DESKTOP_SESSION
-export QT_QPA_PLATFORM=xcb
-export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
-mkdir -m 700 "$work/runtime"
+start_xvfb || fail "no X server"
 
 state="$work/tolvrane.zs1"
 head -c 278528 /dev/urandom >"$state"
@@ -63,6 +40,7 @@ cp "$state" "$work/before"
 
 "$editor" &
 editor_pid=$!
+stop_on_exit "$editor_pid"
 window=$(wait_for_window "Tolvrane Save State Editor") || fail "the editor window did not appear"
 xdotool windowfocus --sync "$window"
 
@@ -92,7 +70,6 @@ for ((i = 0; i < 400; i++)); do
 done
 kill -0 "$editor_pid" 2>/dev/null && fail "File > Exit did not end the editor"
 wait "$editor_pid" || fail "the editor ended with status $?"
-editor_pid=
 
 # Expected: gold 4321 at 3976..3979 and the weapons (1,1)..(18,1) heading an emptied item list
 # at 5428..5523; the hit points were loaded and written back unchanged.

@@ -1,0 +1,42 @@
+# Sourced by the scripts that run a program in an X server of their own: a fresh Xvfb on a free
+# display, no window manager, and the environment that makes Qt use xcb and its own widgets
+# (its own file chooser among them) with no settings written outside a temporary folder.
+#
+#   source scripts/xvfb-session.sh
+#   start_xvfb [SCREEN]      SCREEN as Xvfb takes it, 1024x768x24 unless given
+#   stop_on_exit PID         the program is stopped when the script exits
+#
+# $work is a temporary folder, removed on exit together with everything started.
+
+work=$(mktemp -d)
+xvfb_session_pids=()
+
+stop_on_exit() { xvfb_session_pids+=("$1"); }
+
+xvfb_session_end() {
+    local i
+    for ((i = ${#xvfb_session_pids[@]} - 1; i >= 0; i--)); do
+        kill "${xvfb_session_pids[i]}" 2>/dev/null || true
+    done
+    rm -rf "$work"
+}
+trap xvfb_session_end EXIT
+
+start_xvfb() {
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" \
+        2>"$work/xvfb.log" &
+    local server=$! i
+    stop_on_exit "$server"
+    for ((i = 0; i < 400; i++)); do
+        [[ -s $work/display ]] && break
+        kill -0 "$server" 2>/dev/null || { echo "Xvfb did not start: $(<"$work/xvfb.log")" >&2; return 1; }
+        sleep 0.05
+    done
+    [[ -s $work/display ]] || { echo "Xvfb reported no display" >&2; return 1; }
+    export DISPLAY=":$(<"$work/display")"
+
+    unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME DESKTOP_SESSION
+    export QT_QPA_PLATFORM=xcb
+    export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
+    mkdir -m 700 "$work/runtime"
+}
