@@ -108,9 +108,7 @@ private slots:
         QFETCH(QByteArray, right);
         const QByteArray before = state_->Bytes();
         editor_->Load(state_->path());
-        editor_->Box("txtGold").setText(texts[0]);
-        editor_->Box("txtHPL").setText(texts[1]);
-        editor_->Box("txtHPR").setText(texts[2]);
+        editor_->Type(texts);
 
         editor_->Save();
 
@@ -143,9 +141,7 @@ private slots:
         }
         Process::WriteState(reference.path().toStdString(), values);
         editor_->Load(state_->path());
-        editor_->Box("txtGold").setText("1");
-        editor_->Box("txtHPL").setText("2");
-        editor_->Box("txtHPR").setText("3");
+        editor_->Type({"1", "2", "3"});
 
         editor_->Save();
 
@@ -255,9 +251,7 @@ private slots:
         const QString path = problem == "missing" ? state_->path() + ".gone"
                              : problem == "short" ? shortFile.path()
                                                   : QFileInfo(state_->path()).absolutePath();
-        editor_->Box("txtGold").setText("1");
-        editor_->Box("txtHPL").setText("2");
-        editor_->Box("txtHPR").setText("3");
+        editor_->Type({"1", "2", "3"});
         editor_->Tick("chkItem_0").setChecked(true);
 
         editor_->Load(path);
@@ -291,9 +285,7 @@ private slots:
         QFETCH(QString, mentioned);
         const QByteArray before = state_->Bytes();
         editor_->Load(state_->path());
-        editor_->Box("txtGold").setText(texts[0]);
-        editor_->Box("txtHPL").setText(texts[1]);
-        editor_->Box("txtHPR").setText(texts[2]);
+        editor_->Type(texts);
         editor_->files().failWrites = failWrites;
 
         editor_->Save();

@@ -40,6 +40,12 @@ public:
         Run(QStringLiteral("mnuFileLoad"));
     }
     void Save() { Run(QStringLiteral("mnuFileSave")); }
+    // Puts gold, left and right hit points into their boxes.
+    void Type(const QStringList& texts) {
+        Box(QStringLiteral("txtGold")).setText(texts.at(0));
+        Box(QStringLiteral("txtHPL")).setText(texts.at(1));
+        Box(QStringLiteral("txtHPR")).setText(texts.at(2));
+    }
 
 private:
     RecordingFileSystem files_;
