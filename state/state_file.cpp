@@ -49,22 +49,11 @@ StateFile::~StateFile() {
     }
 }
 
-void StateFile::Read(Position position, std::span<std::uint8_t> bytes) {
-    Transfer("read", position, bytes.size(), [&](std::size_t done, off_t offset) {
-        return files_.ReadAt(fd_, bytes.data() + done, bytes.size() - done, offset);
-    });
-}
-
-void StateFile::Write(Position position, std::span<const std::uint8_t> bytes) {
-    Transfer("write", position, bytes.size(), [&](std::size_t done, off_t offset) {
-        return files_.WriteAt(fd_, bytes.data() + done, bytes.size() - done, offset);
-    });
-}
-
 // Repeats a read or write until all `count` bytes are done: the system may do fewer at a time,
 // and a signal may interrupt it.
+template <typename Call>
 void StateFile::Transfer(const char* operation, Position position, std::size_t count,
-                         const std::function<ssize_t(std::size_t done, off_t offset)>& call) {
+                         const Call& call) {
     CheckRange(position, count);
     std::size_t done = 0;
     while (done < count) {
@@ -81,6 +70,18 @@ void StateFile::Transfer(const char* operation, Position position, std::size_t c
         }
         done += static_cast<std::size_t>(moved);
     }
+}
+
+void StateFile::Read(Position position, std::span<std::uint8_t> bytes) {
+    Transfer("read", position, bytes.size(), [&](std::size_t done, off_t offset) {
+        return files_.ReadAt(fd_, bytes.data() + done, bytes.size() - done, offset);
+    });
+}
+
+void StateFile::Write(Position position, std::span<const std::uint8_t> bytes) {
+    Transfer("write", position, bytes.size(), [&](std::size_t done, off_t offset) {
+        return files_.WriteAt(fd_, bytes.data() + done, bytes.size() - done, offset);
+    });
 }
 
 void StateFile::Flush() {

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <string>
 
@@ -29,8 +28,8 @@ public:
 
 private:
     [[nodiscard]] std::uint64_t CheckedSize() const;
-    void Transfer(const char* operation, Position position, std::size_t count,
-                  const std::function<ssize_t(std::size_t done, off_t offset)>& call);
+    template <typename Call>  // ssize_t(std::size_t done, off_t offset)
+    void Transfer(const char* operation, Position position, std::size_t count, const Call& call);
     [[noreturn]] void Fail(const char* operation, int error) const;
     void CheckRange(Position position, std::size_t count) const;
 
