@@ -38,6 +38,12 @@ class WindowCommandsTest : public QObject {
     std::unique_ptr<WindowFixture> editor_;
     std::unique_ptr<SaveStateFile> state_;
 
+    // Stores gold and both hit-point words in the save state.
+    void PutValues(qint32 gold, quint16 left, quint16 right) const {
+        state_->Put(kGold, LittleEndian32(gold));
+        state_->Put(kHitPointsLeft, LittleEndian16(left) + LittleEndian16(right));
+    }
+
 private slots:
     void init() {
         locale_ = QLocale();
@@ -66,8 +72,7 @@ private slots:
         QFETCH(quint16, left);
         QFETCH(quint16, right);
         QFETCH(QStringList, texts);
-        state_->Put(kGold, LittleEndian32(gold));
-        state_->Put(kHitPointsLeft, LittleEndian16(left) + LittleEndian16(right));
+        PutValues(gold, left, right);
         editor_->Tick("chkItem_2").setChecked(true);
         editor_->Tick("chkSpell").setChecked(true);
 
@@ -225,8 +230,7 @@ private slots:
         QFETCH(quint16, left);
         QFETCH(quint16, right);
         QFETCH(QStringList, texts);
-        state_->Put(kGold, LittleEndian32(gold));
-        state_->Put(kHitPointsLeft, LittleEndian16(left) + LittleEndian16(right));
+        PutValues(gold, left, right);
         const QByteArray before = state_->Bytes();
 
         editor_->Load(state_->path());
