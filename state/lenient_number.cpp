@@ -4,20 +4,15 @@
 
 #include "decimal.h"
 #include "hex.h"
+#include "number_text.h"
 
 namespace Process {
 namespace {
 
-[[nodiscard]] bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
 // The digits after "&H" or "&O"; no digits read 0, and so does "&" with any other letter.
 [[nodiscard]] double RadixValue(std::string_view text) {
     const char marker = text.size() > 1 ? text[1] : '\0';
-    const int radix = (marker == 'H' || marker == 'h')   ? 16
-                      : (marker == 'O' || marker == 'o') ? 8
-                                                         : 0;
+    const int radix = RadixAfterAmpersand(marker);
     double value = 0;
     if (radix == 0) {
         return value;
@@ -34,7 +29,7 @@ namespace {
 
 [[nodiscard]] std::string_view Digits(std::string_view text, std::size_t& at) {
     const std::size_t start = at;
-    while (at < text.size() && IsDigit(text[at])) {
+    while (at < text.size() && IsDecimalDigit(text[at])) {
         ++at;
     }
     return text.substr(start, at - start);

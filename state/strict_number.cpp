@@ -5,16 +5,13 @@
 
 #include "decimal.h"
 #include "hex.h"
+#include "number_text.h"
 
 namespace Process {
 namespace {
 
 constexpr std::int64_t kLowest = -2147483648LL;
 constexpr std::int64_t kHighest = 2147483647LL;
-
-[[nodiscard]] bool IsDigit(char c) {
-    return c >= '0' && c <= '9';
-}
 
 [[nodiscard]] std::string_view TrimBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t");
@@ -30,9 +27,7 @@ constexpr std::int64_t kHighest = 2147483647LL;
         return std::nullopt;
     }
     const char marker = text[1];
-    const int radix = (marker == 'H' || marker == 'h')   ? 16
-                      : (marker == 'O' || marker == 'o') ? 8
-                                                         : 0;
+    const int radix = RadixAfterAmpersand(marker);
     if (radix == 0) {
         return std::nullopt;
     }
@@ -73,10 +68,10 @@ std::optional<std::int32_t> StrictLong(std::string_view text, const NumberFormat
         const std::string_view rest = text.substr(i);
         return !whole.empty() && !group.empty() && rest.starts_with(group) &&
                !(decimal.starts_with(group) && rest.starts_with(decimal)) &&
-               group.size() < rest.size() && IsDigit(rest[group.size()]);
+               group.size() < rest.size() && IsDecimalDigit(rest[group.size()]);
     };
     while (at < text.size()) {
-        if (IsDigit(text[at])) {
+        if (IsDecimalDigit(text[at])) {
             whole += text[at++];
         } else if (groupSeparatorAt(at)) {
             at += group.size();
@@ -87,7 +82,7 @@ std::optional<std::int32_t> StrictLong(std::string_view text, const NumberFormat
     if (!decimal.empty() && text.substr(at).starts_with(decimal)) {
         at += decimal.size();
         const std::size_t fractionStart = at;
-        while (at < text.size() && IsDigit(text[at])) {
+        while (at < text.size() && IsDecimalDigit(text[at])) {
             ++at;
         }
         parts.fraction = text.substr(fractionStart, at - fractionStart);
@@ -102,7 +97,7 @@ std::optional<std::int32_t> StrictLong(std::string_view text, const NumberFormat
             ++at;
         }
         const std::size_t exponentStart = at;
-        while (at < text.size() && IsDigit(text[at])) {
+        while (at < text.size() && IsDecimalDigit(text[at])) {
             ++at;
         }
         parts.exponent = text.substr(exponentStart, at - exponentStart);
