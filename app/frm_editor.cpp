@@ -1,4 +1,6 @@
-#include "frm_editor.h"
+#include "app/frm_editor.h"
+
+#include <optional>
 
 #include <QCheckBox>
 #include <QFile>
@@ -7,17 +9,16 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
-#include <optional>
 
-#include "app_info.h"
-#include "busy_cursor.h"
-#include "check_box_style.h"
-#include "open_dialog.h"
-#include "process.h"
-#include "qt_dialogs.h"
-#include "state_error.h"
-#include "twips.h"
-#include "typing_limit.h"
+#include "app/app_info.h"
+#include "app/busy_cursor.h"
+#include "app/check_box_style.h"
+#include "app/open_dialog.h"
+#include "app/qt_dialogs.h"
+#include "app/twips.h"
+#include "app/typing_limit.h"
+#include "state/process.h"
+#include "state/state_error.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QMainWindow>
 #include <array>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "editor_dialogs.h"
-#include "editor_values.h"
-#include "file_system.h"
+#include <QMainWindow>
+
+#include "app/editor_dialogs.h"
+#include "state/editor_values.h"
+#include "state/file_system.h"
 
 class OpenDialog;
 struct Twips;

@@ -3,8 +3,8 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "app_info.h"
-#include "frm_editor.h"
+#include "app/app_info.h"
+#include "app/frm_editor.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);

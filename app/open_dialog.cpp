@@ -1,6 +1,6 @@
-#include "open_dialog.h"
+#include "app/open_dialog.h"
 
-#include "editor_dialogs.h"
+#include "app/editor_dialogs.h"
 
 OpenDialog::OpenDialog(QObject* parent) : QObject(parent) {}
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor_dialogs.h"
+#include "app/editor_dialogs.h"
 
 class QtDialogs final : public EditorDialogs {
 public:

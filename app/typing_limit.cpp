@@ -1,4 +1,4 @@
-#include "typing_limit.h"
+#include "app/typing_limit.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "check.h"
-#include "hex.h"
+#include "state/hex.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "check.h"
-#include "lenient_number.h"
+#include "state/lenient_number.h"
 
 namespace {
 

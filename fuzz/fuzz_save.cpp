@@ -2,8 +2,6 @@
 // refused save leaves the file as it was, and a save writes exactly the gold, the fills of the
 // ticked boxes and the two hit-point words, where the file format puts them, and nothing else.
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -11,14 +9,16 @@
 
 #include "check.h"
 #include "expected_save.h"
-#include "lenient_number.h"
 #include "number_formats.h"
 #include "open_descriptors.h"
-#include "process.h"
 #include "scratch_file.h"
-#include "state_error.h"
-#include "strict_number.h"
-#include "word.h"
+#include "state/lenient_number.h"
+#include "state/process.h"
+#include "state/state_error.h"
+#include "state/strict_number.h"
+#include "state/word.h"
+
+#include <fuzzer/FuzzedDataProvider.h>
 
 namespace {
 

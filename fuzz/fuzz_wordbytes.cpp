@@ -11,7 +11,7 @@
 #include <string>
 
 #include "check.h"
-#include "word.h"
+#include "state/word.h"
 
 namespace {
 

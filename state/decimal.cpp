@@ -1,4 +1,4 @@
-#include "decimal.h"
+#include "state/decimal.h"
 
 #include <algorithm>
 #include <charconv>

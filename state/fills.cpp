@@ -1,4 +1,4 @@
-#include "fills.h"
+#include "state/fills.h"
 
 namespace Process {
 namespace {

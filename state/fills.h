@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <optional>
 
-#include "editor_values.h"
-#include "layout.h"
+#include "state/editor_values.h"
+#include "state/layout.h"
 
 namespace Process {
 

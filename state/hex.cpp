@@ -1,4 +1,4 @@
-#include "hex.h"
+#include "state/hex.h"
 
 #include <charconv>
 

@@ -1,10 +1,10 @@
-#include "lenient_number.h"
+#include "state/lenient_number.h"
 
 #include <string>
 
-#include "decimal.h"
-#include "hex.h"
-#include "number_text.h"
+#include "state/decimal.h"
+#include "state/hex.h"
+#include "state/number_text.h"
 
 namespace Process {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "editor_values.h"
-#include "file_system.h"
+#include "state/editor_values.h"
+#include "state/file_system.h"
 
 namespace Process {
 

@@ -1,9 +1,9 @@
 #include <array>
 
-#include "hex.h"
-#include "little_endian.h"
-#include "process.h"
-#include "state_file.h"
+#include "state/hex.h"
+#include "state/little_endian.h"
+#include "state/process.h"
+#include "state/state_file.h"
 
 namespace Process {
 

@@ -1,11 +1,11 @@
-#include "state_file.h"
+#include "state/state_file.h"
 
 #include <fcntl.h>
 
 #include <cerrno>
 #include <system_error>
 
-#include "state_error.h"
+#include "state/state_error.h"
 
 namespace Process {
 

@@ -4,8 +4,8 @@
 #include <span>
 #include <string>
 
-#include "file_system.h"
-#include "layout.h"
+#include "state/file_system.h"
+#include "state/layout.h"
 
 namespace Process {
 

@@ -1,11 +1,11 @@
-#include "strict_number.h"
+#include "state/strict_number.h"
 
 #include <cmath>
 #include <string>
 
-#include "decimal.h"
-#include "hex.h"
-#include "number_text.h"
+#include "state/decimal.h"
+#include "state/hex.h"
+#include "state/number_text.h"
 
 namespace Process {
 namespace {

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "editor_values.h"
+#include "state/editor_values.h"
 
 namespace Process {
 

@@ -1,10 +1,10 @@
-#include "word.h"
+#include "state/word.h"
 
 #include <cmath>
 
-#include "hex.h"
-#include "state_error.h"
-#include "state_file.h"
+#include "state/hex.h"
+#include "state/state_error.h"
+#include "state/state_file.h"
 
 namespace Process {
 

@@ -6,8 +6,8 @@
 #include <optional>
 #include <string>
 
-#include "file_system.h"
-#include "layout.h"
+#include "state/file_system.h"
+#include "state/layout.h"
 
 namespace Process {
 

@@ -1,13 +1,13 @@
 #include <string_view>
 
-#include "fills.h"
-#include "lenient_number.h"
-#include "little_endian.h"
-#include "process.h"
-#include "state_error.h"
-#include "state_file.h"
-#include "strict_number.h"
-#include "word.h"
+#include "state/fills.h"
+#include "state/lenient_number.h"
+#include "state/little_endian.h"
+#include "state/process.h"
+#include "state/state_error.h"
+#include "state/state_file.h"
+#include "state/strict_number.h"
+#include "state/word.h"
 
 namespace Process {
 namespace {

@@ -1,18 +1,18 @@
 // Makes each system call of a load and of a full save fail in turn, and checks that the failure
 // is reported, never taken as success, and that the message tells the truth about the file.
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <cstring>
 #include <functional>
 #include <map>
 #include <vector>
 
-#include "process.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state_error.h"
+#include "state/process.h"
+#include "state/state_error.h"
 
 namespace Process::testing {
 namespace {

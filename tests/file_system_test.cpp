@@ -1,15 +1,15 @@
 // The contract every FileSystem keeps, run against the real system calls and against the
 // scripted one the other tests use, so that what those tests show holds for the real thing.
 
-#include "file_system.h"
+#include "state/file_system.h"
 
 #include <fcntl.h>
-
-#include <gtest/gtest.h>
 
 #include <cerrno>
 #include <functional>
 #include <memory>
+
+#include <gtest/gtest.h>
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"

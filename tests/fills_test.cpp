@@ -1,8 +1,8 @@
-#include "fills.h"
-
-#include <gtest/gtest.h>
+#include "state/fills.h"
 
 #include <vector>
+
+#include <gtest/gtest.h>
 
 namespace Process {
 

@@ -1,16 +1,16 @@
 // Inputs on which fuzz/fuzz-save found the library breaking a property, kept so that they stay
 // fixed.
 
-#include <gtest/gtest.h>
-
 #include <cerrno>
 #include <functional>
 #include <string>
 
-#include "process.h"
+#include <gtest/gtest.h>
+
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state_error.h"
+#include "state/process.h"
+#include "state/state_error.h"
 
 namespace Process::testing {
 namespace {

@@ -1,8 +1,8 @@
-#include "hex.h"
-
-#include <gtest/gtest.h>
+#include "state/hex.h"
 
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace Process {
 namespace {

@@ -6,15 +6,15 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <gmock/gmock.h>
-#include <gtest/gtest.h>
-
 #include <functional>
 #include <optional>
 
-#include "process.h"
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
 #include "save_state_fixture.h"
-#include "state_error.h"
+#include "state/process.h"
+#include "state/state_error.h"
 
 namespace Process::testing {
 namespace {

@@ -1,10 +1,10 @@
-#include "lenient_number.h"
-
-#include <gtest/gtest.h>
+#include "state/lenient_number.h"
 
 #include <cmath>
 #include <limits>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace Process {
 namespace {

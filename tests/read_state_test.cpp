@@ -4,10 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "process.h"
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state_error.h"
+#include "state/process.h"
+#include "state/state_error.h"
 
 namespace Process::testing {
 namespace {

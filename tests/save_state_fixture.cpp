@@ -1,10 +1,9 @@
 #include "save_state_fixture.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <random>
-
-#include <cstdlib>
 
 namespace Process::testing {
 

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "file_system.h"
+#include "state/file_system.h"
 
 namespace Process::testing {
 

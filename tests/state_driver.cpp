@@ -17,13 +17,13 @@
 #include <string>
 #include <string_view>
 
-#include "decimal.h"
-#include "hex.h"
-#include "lenient_number.h"
-#include "process.h"
-#include "state_error.h"
-#include "strict_number.h"
-#include "word.h"
+#include "state/decimal.h"
+#include "state/hex.h"
+#include "state/lenient_number.h"
+#include "state/process.h"
+#include "state/state_error.h"
+#include "state/strict_number.h"
+#include "state/word.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "strict_number.h"
-
-#include <gtest/gtest.h>
+#include "state/strict_number.h"
 
 #include <optional>
 #include <string>
+
+#include <gtest/gtest.h>
 
 namespace Process {
 namespace {

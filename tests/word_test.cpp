@@ -1,9 +1,9 @@
-#include "word.h"
-
-#include <gtest/gtest.h>
+#include "state/word.h"
 
 #include <cmath>
 #include <limits>
+
+#include <gtest/gtest.h>
 
 namespace Process {
 namespace {

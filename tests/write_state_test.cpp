@@ -1,15 +1,15 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <map>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <map>
-
-#include "process.h"
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state_error.h"
+#include "state/process.h"
+#include "state/state_error.h"
 
 namespace Process::testing {
 namespace {

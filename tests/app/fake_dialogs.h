@@ -1,10 +1,11 @@
 #pragma once
 
-#include <QGuiApplication>
-#include <QStringList>
 #include <optional>
 
-#include "editor_dialogs.h"
+#include <QGuiApplication>
+#include <QStringList>
+
+#include "app/editor_dialogs.h"
 
 // Answers the file chooser from `choices` (nothing left means Cancel) and records what the window
 // asked and showed.

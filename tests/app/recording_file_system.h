@@ -1,11 +1,12 @@
 #pragma once
 
-#include <QGuiApplication>
 #include <cerrno>
 #include <optional>
 #include <vector>
 
-#include "file_system.h"
+#include <QGuiApplication>
+
+#include "state/file_system.h"
 
 // The real file calls, which also note the pointer shape at every open and can make writes fail.
 class RecordingFileSystem final : public Process::FileSystem {

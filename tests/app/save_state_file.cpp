@@ -1,9 +1,10 @@
 #include "save_state_file.h"
 
+#include <stdexcept>
+
 #include <QFile>
 #include <QRandomGenerator>
 #include <QtEndian>
-#include <stdexcept>
 
 namespace {
 

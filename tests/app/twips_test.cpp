@@ -1,7 +1,7 @@
+#include "app/twips.h"
+
 #include <QImage>
 #include <QTest>
-
-#include "twips.h"
 
 class TwipsTest : public QObject {
     Q_OBJECT

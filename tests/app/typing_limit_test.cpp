@@ -1,9 +1,9 @@
+#include "app/typing_limit.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QTest>
-
-#include "typing_limit.h"
 
 class TypingLimitTest : public QObject {
     Q_OBJECT

@@ -1,9 +1,10 @@
-#include <QLocale>
-#include <QTest>
 #include <memory>
 
-#include "process.h"
+#include <QLocale>
+#include <QTest>
+
 #include "save_state_file.h"
+#include "state/process.h"
 #include "window_fixture.h"
 
 namespace {

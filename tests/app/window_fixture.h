@@ -1,13 +1,14 @@
 #pragma once
 
-#include <QAction>
-#include <QCheckBox>
-#include <QLineEdit>
 #include <memory>
 #include <stdexcept>
 
+#include <QAction>
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "app/frm_editor.h"
 #include "fake_dialogs.h"
-#include "frm_editor.h"
 #include "recording_file_system.h"
 
 // One editor window on fake dialogs and recorded file calls, with its controls found by name.
