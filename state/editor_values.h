@@ -4,9 +4,9 @@
 #include <cstddef>
 #include <string>
 
-namespace Process {
+#include "state/layout.h"
 
-inline constexpr std::size_t kItemBoxCount = 7;
+namespace Process {
 
 // What the editor shows and edits: a load sets the three texts, a save reads all eleven values.
 // items[i] is the "Have all" box chkItem(i); spells is chkSpell.

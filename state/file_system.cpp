@@ -7,8 +7,23 @@
 namespace Process {
 namespace {
 
+[[nodiscard]] FileSystem::Status StatusOf(const struct stat& info) {
+    return {S_ISREG(info.st_mode),
+            {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+             static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec}};
+}
+
 class SystemCalls final : public FileSystem {
 public:
+    int Look(const char* path, Status& status) override {
+        struct stat info {};
+        if (::stat(path, &info) != 0) {
+            return -1;
+        }
+        status = StatusOf(info);
+        return 0;
+    }
+
     int Open(const char* path, int flags) override { return ::open(path, flags); }
 
     int Stat(int fd, Status& status) override {
@@ -16,8 +31,7 @@ public:
         if (::fstat(fd, &info) != 0) {
             return -1;
         }
-        status.regular = S_ISREG(info.st_mode);
-        status.size = static_cast<std::uint64_t>(info.st_size);
+        status = StatusOf(info);
         return 0;
     }
 

@@ -9,18 +9,12 @@
 
 namespace Process {
 
-inline constexpr std::array<std::uint8_t, kSpellCount> kAllSpells = [] {
-    std::array<std::uint8_t, kSpellCount> ids{};
-    for (std::size_t i = 0; i < ids.size(); ++i) {
-        ids[i] = static_cast<std::uint8_t>(i + 1);
-    }
-    return ids;
-}();
+using ItemList = std::array<std::uint8_t, kItemListWidth>;
 
 // What the ticked boxes leave in the file, worked out in memory so that a save writes each range
 // once: the item list after the last ticked item fill, and whether the spells are filled.
 struct FillOutcome {
-    std::optional<std::array<std::uint8_t, kItemListWidth>> itemList;
+    std::optional<ItemList> itemList;
     bool spells = false;
 };
 

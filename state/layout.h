@@ -5,8 +5,9 @@
 #include <cstdint>
 #include <span>
 
-// Where a save state keeps what the editor reads and writes. Positions are 1-based byte numbers:
-// position p is the byte at offset p - 1. Every other byte of the file is left as it is.
+// Where a save state keeps what the editor reads and writes, and what the "Have all" fills put
+// there. Positions are 1-based byte numbers: position p is the byte at offset p - 1. Every other
+// byte of the file is left as it is.
 namespace Process {
 
 using Position = std::uint32_t;
@@ -29,62 +30,37 @@ inline constexpr Position kLastPosition = kItemListPosition + kItemListWidth - 1
 static_assert(kLastPosition == 5523);
 static_assert(kHitPointsRightPosition == kHitPointsLeftPosition + kWordWidth);
 
-struct ItemEntry {
-    std::uint8_t id;
+// The spell fill: the count byte, then the ids 1..13 in the spell list.
+inline constexpr std::uint8_t kAllSpellsCount = kSpellCount;
+inline constexpr std::array<std::uint8_t, kSpellCount> kAllSpellIds{1, 2, 3,  4,  5,  6, 7,
+                                                                    8, 9, 10, 11, 12, 13};
+
+// Ids first..last of one item category, written as (id, category) pairs into consecutive slots.
+struct IdRun {
     std::uint8_t category;
-
-    friend constexpr bool operator==(const ItemEntry&, const ItemEntry&) = default;
+    std::uint8_t first;
+    std::uint8_t last;
 };
 
-// List A: the two kinds behind "Have all Misc. & Jades", categories 5 and 6.
-inline constexpr std::array<ItemEntry, 13> kMiscAndJades{{
-    {1, 5},
-    {2, 5},
-    {3, 5},
-    {4, 5},
-    {1, 6},
-    {2, 6},
-    {3, 6},
-    {4, 6},
-    {5, 6},
-    {6, 6},
-    {7, 6},
-    {8, 6},
-    {9, 6},
-}};
+// The runs of ids each item box writes.
+inline constexpr std::array<IdRun, 1> kNItemRuns{{{0, 1, 35}}};
+inline constexpr std::array<IdRun, 1> kWeaponRuns{{{1, 1, 18}}};
+inline constexpr std::array<IdRun, 1> kHelmRuns{{{2, 1, 9}}};
+inline constexpr std::array<IdRun, 1> kArmorRuns{{{3, 1, 9}}};
+inline constexpr std::array<IdRun, 1> kShieldRuns{{{4, 1, 7}}};
+// "Have all Misc. & Jades" holds two kinds of item.
+inline constexpr std::array<IdRun, 2> kMiscAndJadesRuns{{{5, 1, 4}, {6, 1, 9}}};
+// The 48 keys fill the item list exactly; ids 23..31 and 47..50 do not exist.
+inline constexpr std::array<IdRun, 3> kKeyRuns{{{7, 1, 22}, {7, 32, 46}, {7, 51, 61}}};
 
-// List B: the 48 keys of category 7; ids 23..31 and 47..50 do not exist.
-inline constexpr std::array<ItemEntry, 48> kKeys = [] {
-    std::array<ItemEntry, 48> keys{};
-    std::size_t slot = 0;
-    for (const auto& [first, last] : {std::array<int, 2>{1, 22}, {32, 46}, {51, 61}}) {
-        for (int id = first; id <= last; ++id) {
-            keys[slot++] = {static_cast<std::uint8_t>(id), 7};
-        }
-    }
-    return keys;
-}();
+inline constexpr std::size_t kItemBoxCount = 7;
 
-// The fills in the order a save applies them. Every item fill first clears the whole item list,
-// so of several ticked item fills only the last one in this order survives.
-struct Fill {
-    enum class Kind { Counted, Listed, Spells };
-    Kind kind;
-    std::size_t box;  // index of the chkItem box; unused for the spell fill
-    std::uint8_t category = 0;
-    std::uint8_t count = 0;
-    std::span<const ItemEntry> list{};
+// What each item box puts into the item list, indexed like the boxes chkItem(0..6): N. Items,
+// Weapons, Helms, Armors, Shields, Misc. & Jades, Keys. Every item fill first clears the whole
+// list, and a save applies them in this order, so of several ticked boxes only the last stays.
+// (The spell fill comes between Helms and Armors; it touches no slot.)
+inline constexpr std::array<std::span<const IdRun>, kItemBoxCount> kItemBoxFills{
+    kNItemRuns, kWeaponRuns, kHelmRuns, kArmorRuns, kShieldRuns, kMiscAndJadesRuns, kKeyRuns,
 };
-
-inline constexpr std::array<Fill, 8> kFillOrder{{
-    {Fill::Kind::Counted, 0, 0, 35},  // N. Items
-    {Fill::Kind::Counted, 1, 1, 18},  // Weapons
-    {Fill::Kind::Counted, 2, 2, 9},   // Helms
-    {Fill::Kind::Spells, 0},          // Spells
-    {Fill::Kind::Counted, 3, 3, 9},   // Armors
-    {Fill::Kind::Counted, 4, 4, 7},   // Shields
-    {Fill::Kind::Listed, 5, 0, 0, kMiscAndJades},
-    {Fill::Kind::Listed, 6, 0, 0, kKeys},
-}};
 
 }  // namespace Process

@@ -1,4 +1,6 @@
 #include <array>
+#include <cerrno>
+#include <system_error>
 
 #include "state/hex.h"
 #include "state/little_endian.h"
@@ -7,9 +9,10 @@
 
 namespace Process {
 
-void ReadState(const std::string& fileName, EditorValues& values, FileSystem& files) {
+std::optional<FileStamp> ReadState(const std::string& fileName, EditorValues& values,
+                                   FileSystem& files) {
     if (fileName.empty()) {
-        return;
+        return std::nullopt;
     }
     std::array<std::uint8_t, kGoldWidth> gold{};
     std::array<std::uint8_t, 2 * kWordWidth> words{};  // the left word, then the right one
@@ -22,6 +25,15 @@ void ReadState(const std::string& fileName, EditorValues& values, FileSystem& fi
     values.hitPointsLeft = std::to_string(UnsignedWord(Int16FromLittleEndian(words.data())));
     values.hitPointsRight =
         std::to_string(UnsignedWord(Int16FromLittleEndian(words.data() + kWordWidth)));
+    return file.Stamp();
+}
+
+std::optional<FileStamp> CurrentStamp(const std::string& fileName, FileSystem& files) {
+    FileSystem::Status status;
+    if (fileName.empty() || files.Look(fileName.c_str(), status) != 0) {
+        return std::nullopt;
+    }
+    return status.stamp;
 }
 
 }  // namespace Process

@@ -1,15 +1,72 @@
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <system_error>
+#include <vector>
+
+#include "state/layout.h"
 
 namespace Process {
 
-// Every failure of the library: a message for the user that names the file (when there is one),
-// what failed and why.
-class StateError : public std::runtime_error {
+// What went wrong. The first six are system calls that failed, with the system's reason.
+enum class Failure {
+    Open,              // the file could not be opened
+    Examine,           // its type and size could not be read (stat or fstat)
+    Read,              // a read failed
+    Write,             // a write failed
+    Flush,             // fsync failed: what was written through that handle may not be in the file
+    Close,             // close failed
+    EndedEarly,        // a read or write moved no byte: the file ended before the position
+    NotRegularFile,    // a folder, FIFO, device or socket
+    TooShort,          // shorter than a save state: `size` against `minimum`
+    OutOfReach,        // `position` lies beyond the file's `size`
+    Replaced,          // a later handle of a save found another file at the name
+    SizeChanged,       // the file's size went from `size` to `newSize` while it was saved
+    GoldRefused,       // `text` is not a whole number in the signed 32-bit range
+    HitPointsRefused,  // `text` of the `box` is not a number from -32768 to 65535
+};
+
+enum class HitPointBox { Left, Right };
+
+// The parts of a save, in the order a full save writes them.
+enum class SavePart { Gold, SpellCount, SpellList, ItemList, LeftHitPoints, RightHitPoints };
+
+// The smallest file the editor takes for a save state: one that reaches its last position.
+inline constexpr std::uint64_t kMinimumSize = kLastPosition;
+
+// The facts of one failure, without words: the window words them for the user, Describe() in
+// English for the state driver and logs. Fields that do not apply to a kind stay empty.
+struct StateFailure {
+    Failure kind = Failure::Open;
+    std::string file{};      // as the caller named it; empty for a refused text
+    std::error_code code{};  // the system's reason, for the system-call kinds
+    std::uint64_t size = 0;
+    std::uint64_t newSize = 0;
+    std::uint64_t minimum = kMinimumSize;
+    Position position = 0;
+    std::string text{};                   // the refused text
+    HitPointBox box = HitPointBox::Left;  // whose hit points were refused
+    std::string decimalSeparator{};       // for a refused gold text: what the reading takes
+    std::vector<std::string> groupSeparators{};
+
+    // For a save: whether it had begun, and what was in which state when it stopped.
+    bool saving = false;
+    std::vector<SavePart> written{};    // parts whose write had returned, in the order written
+    std::size_t flushed = 0;            // how many of the first `written` were flushed and closed
+    std::vector<SavePart> unwritten{};  // the rest of the save's parts, never written
+};
+
+// The English sentence for a failure: what failed, the file, the system's reason, and for a save
+// what the file now holds.
+[[nodiscard]] std::string Describe(const StateFailure& failure);
+
+// Every failure of the library.
+class StateError : public std::runtime_error, public StateFailure {
 public:
-    explicit StateError(const std::string& message) : std::runtime_error(message) {}
+    explicit StateError(StateFailure failure)
+        : std::runtime_error(Describe(failure)), StateFailure(std::move(failure)) {}
 };
 
 }  // namespace Process

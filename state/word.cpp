@@ -1,10 +1,9 @@
 #include "state/word.h"
 
 #include <cmath>
+#include <string>
 
 #include "state/hex.h"
-#include "state/state_error.h"
-#include "state/state_file.h"
 
 namespace Process {
 
@@ -21,27 +20,6 @@ std::optional<std::array<std::uint8_t, kWordWidth>> WordBytes(double number) {
     const std::string hex = PadToFour(HexText(pattern));
     return std::array{static_cast<std::uint8_t>(HexValue(hex.substr(2, 2))),
                       static_cast<std::uint8_t>(HexValue(hex.substr(0, 2)))};
-}
-
-void WriteWordBytes(Position position, const std::array<std::uint8_t, kWordWidth>& bytes,
-                    const std::string& fileName, FileSystem& files,
-                    const std::function<void()>& written) {
-    StateFile file(files, fileName, StateFile::Access::ReadWrite);
-    file.Write(position, bytes);
-    if (written) {
-        written();
-    }
-    file.Flush();
-    file.Close();
-}
-
-void WriteWord(Position position, double number, const std::string& fileName, FileSystem& files) {
-    const auto bytes = WordBytes(number);
-    if (!bytes) {
-        throw StateError("The number " + std::to_string(number) +
-                         " cannot be stored as a word: it must lie from -32768 to 65535.");
-    }
-    WriteWordBytes(position, *bytes, fileName, files);
 }
 
 }  // namespace Process

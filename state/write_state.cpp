@@ -1,4 +1,6 @@
-#include <string_view>
+#include <optional>
+#include <span>
+#include <vector>
 
 #include "state/fills.h"
 #include "state/lenient_number.h"
@@ -12,107 +14,140 @@
 namespace Process {
 namespace {
 
+using Word = std::array<std::uint8_t, kWordWidth>;
+
 [[nodiscard]] std::int32_t GoldValue(const std::string& text, const NumberFormat& format) {
-    const auto gold = StrictLong(text, format);
+    const auto gold = StrictReading(text, format);
     if (!gold) {
-        throw StateError("Gold must be a whole number from -2147483648 to 2147483647, and \"" +
-                         text + "\" is not. Nothing was written.");
+        throw StateError({.kind = Failure::GoldRefused,
+                          .text = text,
+                          .decimalSeparator = format.decimalSeparator,
+                          .groupSeparators = {format.groupSeparator}});
     }
     return *gold;
 }
 
-[[nodiscard]] std::array<std::uint8_t, kWordWidth> HitPointBytes(const std::string& text,
-                                                                 std::string_view box) {
-    const auto bytes = WordBytes(LenientValue(text));
+[[nodiscard]] Word HitPointBytes(const std::string& text, HitPointBox box) {
+    const auto bytes = WordBytes(LenientReading(text));
     if (!bytes) {
-        throw StateError(std::string(box) +
-                         " hit points must be a number from -32768 to 65535, and \"" + text +
-                         "\" is not. Nothing was written.");
+        throw StateError({.kind = Failure::HitPointsRefused, .text = text, .box = box});
     }
     return *bytes;
 }
 
-// The parts a save writes, in the order it writes them, and how many are already in the file:
-// when a save stops part-way, the user learns whether to restore a copy.
-class SaveProgress {
-public:
-    void Plan(std::string_view part) { parts_[planned_++] = part; }
-    void Wrote() { ++written_; }
+// One range of the file that a save writes.
+struct PlannedPart {
+    SavePart part;
+    Position position;
+    std::span<const std::uint8_t> bytes;
+    bool ownHandle = false;  // a word, through a handle of its own opened after the main one
+};
 
-    [[nodiscard]] std::string Describe() const {
-        if (written_ == 0) {
-            return "Nothing was written.";
+// Writes the parts of one save and counts each as its write returns. Every handle after the
+// first must reach the file the first one did, and each is flushed, checked for a size another
+// program changed, and closed before the next is opened.
+class SaveRun {
+public:
+    SaveRun(FileSystem& files, const std::string& fileName) : files_(files), name_(fileName) {}
+
+    void WriteThroughMain(const PlannedPart& part) {
+        if (!main_) {
+            main_.emplace(files_, name_, StateFile::Access::ReadWrite, identity_);
+            identity_ = main_->Stamp();
         }
-        if (written_ == planned_) {
-            return "Every part of this save had been written, but it may not all have reached the "
-                   "disk.";
-        }
-        return "Only " + List(0, written_) + " had been written, not " + List(written_, planned_) +
-               "; the file now holds part of this save.";
+        main_->Write(part.position, part.bytes);
+        ++written_;
     }
+
+    void WriteWord(const PlannedPart& part) {
+        FinishMain();
+        StateFile file(files_, name_, StateFile::Access::ReadWrite, identity_);
+        identity_ = file.Stamp();
+        file.Write(part.position, part.bytes);
+        ++written_;
+        Finish(file);
+    }
+
+    void FinishMain() {
+        if (main_) {
+            Finish(*main_);
+            main_.reset();
+        }
+    }
+
+    [[nodiscard]] std::size_t Written() const { return written_; }
+    [[nodiscard]] std::size_t Flushed() const { return flushed_; }
+    [[nodiscard]] const FileStamp& Stamp() const { return stamp_; }
 
 private:
-    [[nodiscard]] std::string List(std::size_t first, std::size_t last) const {
-        std::string list;
-        for (std::size_t i = first; i < last; ++i) {
-            list += i == first ? "" : i + 1 == last ? " and " : ", ";
-            list += parts_[i];
-        }
-        return list;
+    void Finish(StateFile& file) {
+        file.Flush();
+        stamp_ = file.CheckUnchanged();
+        flushed_ = written_;
+        file.Close();
     }
 
-    std::array<std::string_view, 6> parts_;
-    std::size_t planned_ = 0;
+    FileSystem& files_;
+    const std::string& name_;
+    std::optional<FileStamp> identity_;
+    std::optional<StateFile> main_;
     std::size_t written_ = 0;
+    std::size_t flushed_ = 0;
+    FileStamp stamp_;
 };
+
+[[nodiscard]] std::vector<SavePart> PartsOf(std::span<const PlannedPart> plan) {
+    std::vector<SavePart> parts;
+    for (const PlannedPart& part : plan) {
+        parts.push_back(part.part);
+    }
+    return parts;
+}
 
 }  // namespace
 
-void WriteState(const std::string& fileName, const EditorValues& values, const NumberFormat& format,
-                FileSystem& files) {
+std::optional<FileStamp> WriteState(const std::string& fileName, const EditorValues& values,
+                                    const NumberFormat& format, FileSystem& files) {
     if (fileName.empty()) {
-        return;
+        return std::nullopt;
     }
     const auto gold = LittleEndian(GoldValue(values.gold, format));
-    const auto left = HitPointBytes(values.hitPointsLeft, "Left");
-    const auto right = HitPointBytes(values.hitPointsRight, "Right");
+    const Word left = HitPointBytes(values.hitPointsLeft, HitPointBox::Left);
+    const Word right = HitPointBytes(values.hitPointsRight, HitPointBox::Right);
     const FillOutcome fills = ApplyFills(values);
+    static constexpr std::array<std::uint8_t, 1> kSpellCountByte{kAllSpellsCount};
 
-    SaveProgress progress;
-    progress.Plan("gold");
+    std::vector<PlannedPart> plan{{SavePart::Gold, kGoldPosition, gold}};
     if (fills.spells) {
-        progress.Plan("the spell count");
-        progress.Plan("the spell list");
+        plan.push_back({SavePart::SpellCount, kSpellCountPosition, kSpellCountByte});
+        plan.push_back({SavePart::SpellList, kSpellListPosition, kAllSpellIds});
     }
     if (fills.itemList) {
-        progress.Plan("the item list");
+        plan.push_back({SavePart::ItemList, kItemListPosition, *fills.itemList});
     }
-    progress.Plan("the left hit points");
-    progress.Plan("the right hit points");
+    plan.push_back({SavePart::LeftHitPoints, kHitPointsLeftPosition, left, true});
+    plan.push_back({SavePart::RightHitPoints, kHitPointsRightPosition, right, true});
 
+    SaveRun run(files, fileName);
     try {
-        StateFile file(files, fileName, StateFile::Access::ReadWrite);
-        file.Write(kGoldPosition, gold);
-        progress.Wrote();
-        if (fills.spells) {
-            file.Write(kSpellCountPosition, std::array{static_cast<std::uint8_t>(kSpellCount)});
-            progress.Wrote();
-            file.Write(kSpellListPosition, kAllSpells);
-            progress.Wrote();
+        for (const PlannedPart& part : plan) {
+            if (part.ownHandle) {
+                run.WriteWord(part);
+            } else {
+                run.WriteThroughMain(part);
+            }
         }
-        if (fills.itemList) {
-            file.Write(kItemListPosition, *fills.itemList);
-            progress.Wrote();
-        }
-        file.Flush();
-        file.Close();
-        // Each word through a handle of its own, opened after the main one is closed.
-        const auto wrote = [&progress] { progress.Wrote(); };
-        WriteWordBytes(kHitPointsLeftPosition, left, fileName, files, wrote);
-        WriteWordBytes(kHitPointsRightPosition, right, fileName, files, wrote);
+        run.FinishMain();
     } catch (const StateError& error) {
-        throw StateError(std::string(error.what()) + " " + progress.Describe());
+        StateFailure facts = error;
+        const std::span<const PlannedPart> parts(plan);
+        facts.saving = true;
+        facts.written = PartsOf(parts.first(run.Written()));
+        facts.flushed = run.Flushed();
+        facts.unwritten = PartsOf(parts.subspan(run.Written()));
+        throw StateError(std::move(facts));
     }
+    return run.Stamp();
 }
 
 }  // namespace Process

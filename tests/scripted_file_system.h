@@ -13,7 +13,7 @@ namespace Process::testing {
 class ScriptedFileSystem final : public FileSystem {
 public:
     struct Call {
-        std::string operation;  // "open", "stat", "read", "write", "flush" or "close"
+        std::string operation;  // "look", "open", "stat", "read", "write", "flush" or "close"
         int flags = 0;          // open flags
         std::size_t count = 0;  // bytes asked to read or write
         off_t offset = 0;
@@ -22,6 +22,9 @@ public:
     ScriptedFileSystem() = default;
     ScriptedFileSystem(std::size_t failAt, int error) : failAt_(failAt), error_(error) {}
 
+    int Look(const char* path, Status& status) override {
+        return Record({"look"}) ? SystemFileSystem().Look(path, status) : -1;
+    }
     int Open(const char* path, int flags) override {
         return Record({"open", flags}) ? SystemFileSystem().Open(path, flags) : -1;
     }

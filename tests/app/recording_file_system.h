@@ -11,6 +11,7 @@
 // The real file calls, which also note the pointer shape at every open and can make writes fail.
 class RecordingFileSystem final : public Process::FileSystem {
 public:
+    int Look(const char* path, Status& status) override { return real_.Look(path, status); }
     int Open(const char* path, int flags) override {
         const QCursor* const cursor = QGuiApplication::overrideCursor();
         shapesAtOpen.push_back(cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt);
