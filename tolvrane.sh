@@ -9,7 +9,7 @@ cd "$(dirname "$0")"
 
 packages=(
     cmake g++ make pkg-config
-    libgtest-dev libgmock-dev googletest libbenchmark-dev
+    libgtest-dev libgmock-dev googletest libbenchmark-dev libfast-float-dev
     qt6-base-dev libgl-dev fonts-liberation2
     xvfb xauth xdotool x11-utils desktop-file-utils appstream
 )

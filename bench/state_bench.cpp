@@ -54,13 +54,25 @@ const BenchFile& File() {
     return file;
 }
 
+// A look at the name, the open, and a look at the open file, as every handle of the editor makes.
 int OpenChecked(const char* path, int access) {
-    const int fd = ::open(path, access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     struct stat info {};
+    if (::stat(path, &info) != 0) {
+        std::abort();
+    }
+    const int fd = ::open(path, access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0 || ::fstat(fd, &info) != 0) {
         std::abort();
     }
     return fd;
+}
+
+// The end of a handle that wrote: flushed, its size looked at again, closed.
+void FinishWrites(int fd) {
+    struct stat info {};
+    if (::fsync(fd) != 0 || ::fstat(fd, &info) != 0 || ::close(fd) != 0) {
+        std::abort();
+    }
 }
 
 void Load(benchmark::State& state) {
@@ -124,13 +136,11 @@ void SaveRaw(benchmark::State& state) {
             WriteRaw(fd, spells, sizeof spells, 5411);
             WriteRaw(fd, items, sizeof items, 5427);
         }
-        ::fsync(fd);
-        ::close(fd);
+        FinishWrites(fd);
         for (const auto& [word, offset] : {std::pair{left, 5333}, {right, 5335}}) {
             fd = OpenChecked(path, O_RDWR);
             WriteRaw(fd, word, 2, offset);
-            ::fsync(fd);
-            ::close(fd);
+            FinishWrites(fd);
         }
     }
 }

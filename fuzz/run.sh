@@ -1,17 +1,17 @@
 #!/bin/sh
-# Builds the fuzz preset and runs every fuzz target, one after another, for SECONDS each
-# (default 60). Each target starts from a copy of its seed corpus in a temporary folder, so the
+# Builds the fuzz preset and runs every fuzz target that fuzz/CMakeLists.txt lists, one after
+# another, for SECONDS each (default 60). Each target starts from a copy of its seed corpus in a temporary folder, so the
 # checked-in corpus never grows. Inputs that break a check are kept in build/fuzz/findings/.
 # Exits non-zero when any target finds something.
 set -eu
 
 seconds="${1:-60}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
-targets="fuzz-hexvalue fuzz-strict fuzz-lenient fuzz-wordbytes fuzz-save"
 
 cd "$root"
 cmake --preset fuzz
 cmake --build --preset fuzz --parallel 2
+targets="$(cat "$root/build/fuzz/fuzz/targets.txt")"
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT INT TERM
