@@ -1,5 +1,5 @@
-// LenientValue, the hit-point reading, against std::from_chars on the number at the start of the
-// text and, for hexadecimal and octal numbers, against the integer from_chars.
+// LenientReading, the hit-point reading, against std::from_chars on the number at the start of
+// the text and, for hexadecimal and octal numbers, against the C library's strtod.
 
 #include <charconv>
 #include <cmath>
@@ -15,10 +15,6 @@
 
 namespace {
 
-// Significant digits whose value a double holds exactly (at most 52 and 51 bits).
-constexpr std::size_t kExactHexDigits = 13;
-constexpr std::size_t kExactOctalDigits = 17;
-
 [[nodiscard]] std::string WithoutBlanks(std::string_view text) {
     std::string kept;
     for (const char c : text) {
@@ -29,10 +25,29 @@ constexpr std::size_t kExactOctalDigits = 17;
     return kept;
 }
 
-// "&H..." or "&O...": the value of the digits up to the first that does not belong; a double
-// need not hold a long number exactly, so only short ones are compared.
+// Octal digits as hexadecimal ones of the same value: their bits regrouped by four.
+[[nodiscard]] std::string OctalAsHex(std::string_view octal) {
+    std::string bits((4 - octal.size() * 3 % 4) % 4, '0');
+    for (const char digit : octal) {
+        const int value = digit - '0';
+        for (int bit = 2; bit >= 0; --bit) {
+            bits += (value >> bit & 1) != 0 ? '1' : '0';
+        }
+    }
+    std::string hex;
+    for (std::size_t at = 0; at < bits.size(); at += 4) {
+        int value = 0;
+        for (std::size_t i = at; i < at + 4; ++i) {
+            value = value * 2 + (bits[i] - '0');
+        }
+        hex += "0123456789ABCDEF"[value];
+    }
+    return hex;
+}
+
+// "&H..." or "&O...": the digits up to the first that does not belong, read by the C library's
+// strtod as a hexadecimal floating-point text, which it rounds correctly however long it is.
 void CheckRadix(std::string_view text, double value) {
-    CHECK(value >= 0);
     const char marker = text.size() > 1 ? text[1] : '\0';
     const bool hex = marker == 'H' || marker == 'h';
     if (!hex && marker != 'O' && marker != 'o') {
@@ -46,18 +61,11 @@ void CheckRadix(std::string_view text, double value) {
         CHECK(value == 0);
         return;
     }
-    const auto firstSignificant = digits.find_first_not_of('0');
-    const std::size_t significant =
-        firstSignificant == std::string_view::npos ? 0 : digits.size() - firstSignificant;
-    if (significant > (hex ? kExactHexDigits : kExactOctalDigits)) {
-        CHECK(value > 0);
-        return;
-    }
-    std::uint64_t expected = 0;
-    const auto [end, error] =
-        std::from_chars(digits.data(), digits.data() + digits.size(), expected, hex ? 16 : 8);
-    CHECK(error == std::errc{} && end == digits.data() + digits.size());
-    CHECK(value == static_cast<double>(expected));
+    const std::string reference = "0x" + (hex ? std::string(digits) : OctalAsHex(digits));
+    char* end = nullptr;
+    const double expected = std::strtod(reference.c_str(), &end);
+    CHECK(end == reference.c_str() + reference.size());
+    CHECK(value == expected);
 }
 
 // A decimal number at the start: from_chars reads the same grammar but for a leading plus and
@@ -98,7 +106,7 @@ void CheckRadix(std::string_view text, double value) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const double value = Process::LenientValue(text);
+    const double value = Process::LenientReading(text);
     CHECK(!std::isnan(value));
     CHECK(!(value == 0 && std::signbit(value)));
 

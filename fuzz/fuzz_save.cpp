@@ -106,9 +106,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const ScratchFile& scratch = Scratch();
     scratch.Write(save.file);
 
-    const auto gold = Process::StrictLong(save.values.gold, save.format);
-    const auto left = Process::WordBytes(Process::LenientValue(save.values.hitPointsLeft));
-    const auto right = Process::WordBytes(Process::LenientValue(save.values.hitPointsRight));
+    const auto gold = Process::StrictReading(save.values.gold, save.format);
+    const auto left = Process::WordBytes(Process::LenientReading(save.values.hitPointsLeft));
+    const auto right = Process::WordBytes(Process::LenientReading(save.values.hitPointsRight));
     const bool acceptable = gold && left && right && save.file.size() >= kShortestSaveState;
 
     const std::size_t descriptors = OpenDescriptors();

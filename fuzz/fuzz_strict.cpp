@@ -1,4 +1,4 @@
-// StrictLong, the gold conversion, against a regular expression of the texts it must accept and
+// StrictReading, the gold conversion, against a regular expression of the texts it must accept and
 // the C library's strtod for their values, in every locale format of number_formats.h.
 
 #include <charconv>
@@ -40,6 +40,22 @@ constexpr std::string_view kBlanks = " \t";
     return pattern + ")";
 }
 
+// The group separator typed in place of the locale's where most keyboards lack it; empty when
+// the locale's own is typed.
+[[nodiscard]] std::string_view TypedStandIn(std::string_view group) {
+    if (group == "\u00A0" || group == "\u202F") {
+        return " ";
+    }
+    return group == "\u2019" ? "'" : "";
+}
+
+// A group separator, never where the decimal separator stands when that begins with it.
+[[nodiscard]] std::string GroupPattern(std::string_view group, std::string_view point) {
+    const std::string notPoint =
+        !point.empty() && point.starts_with(group) ? "(?!" + Literal(point) + ")" : "";
+    return notPoint + Literal(group);
+}
+
 // Every gold text written as one pattern: blanks, then a signed decimal number with optional
 // group separators between whole digits, decimal separator and exponent, or a hexadecimal or
 // octal number; then blanks. Where a separator could be read either way, it is the decimal one.
@@ -47,9 +63,11 @@ constexpr std::string_view kBlanks = " \t";
     const std::string_view groupText = format.groupSeparator;
     const std::string_view pointText = format.decimalSeparator;
     const std::string point = pointText.empty() ? "" : Literal(pointText);
-    const std::string notPoint =
-        !pointText.empty() && pointText.starts_with(groupText) ? "(?!" + point + ")" : "";
-    const std::string group = groupText.empty() ? "" : "(?:" + notPoint + Literal(groupText) + ")?";
+    const std::string_view standIn = TypedStandIn(groupText);
+    const std::string group = groupText.empty() ? ""
+                              : standIn.empty() ? "(?:" + GroupPattern(groupText, pointText) + ")?"
+                                                : "(?:" + GroupPattern(groupText, pointText) + "|" +
+                                                      GroupPattern(standIn, pointText) + ")?";
     const std::string whole = "[0-9](?:" + group + "[0-9])*";
     const std::string mantissa =
         point.empty() ? whole : "(?:" + whole + "(?:" + point + "[0-9]*)?|" + point + "[0-9]+)";
@@ -104,6 +122,7 @@ constexpr std::string_view kBlanks = " \t";
                                                        const NumberFormat& format) {
     const std::string_view decimal = format.decimalSeparator;
     const std::string_view group = format.groupSeparator;
+    const std::string_view standIn = TypedStandIn(group);
     std::string plain;
     for (std::size_t at = 0; at < number.size();) {
         const std::string_view rest = number.substr(at);
@@ -112,6 +131,8 @@ constexpr std::string_view kBlanks = " \t";
             at += decimal.size();
         } else if (!group.empty() && rest.starts_with(group)) {
             at += group.size();
+        } else if (!standIn.empty() && rest.starts_with(standIn)) {
+            at += standIn.size();
         } else {
             plain += number[at++];
         }
@@ -146,18 +167,19 @@ void CheckAcceptedBytes(std::string_view text, const NumberFormat& format, std::
         CHECK(number.find_first_not_of(digits, 2) == std::string_view::npos);
         return;
     }
-    const std::string allowed = "0123456789+-eE" + format.decimalSeparator + format.groupSeparator;
+    const std::string allowed = "0123456789+-eE" + format.decimalSeparator + format.groupSeparator +
+                                std::string(TypedStandIn(format.groupSeparator));
     CHECK(number.find_first_not_of(allowed) == std::string_view::npos);
     CHECK(number.find_first_of("0123456789") != std::string_view::npos);
 }
 
 void CheckText(std::string_view text, const NumberFormat& format, const std::regex& grammar) {
-    const std::optional<std::int32_t> gold = Process::StrictLong(text, format);
+    const std::optional<std::int32_t> gold = Process::StrictReading(text, format);
     if (gold) {
         CheckAcceptedBytes(text, format, *gold);
     }
     const std::string padded = " \t" + std::string(text) + "\t ";
-    CHECK(Process::StrictLong(padded, format) == gold);
+    CHECK(Process::StrictReading(padded, format) == gold);
     if (text.size() <= kLongestReferenceText) {
         CHECK(gold == ExpectedGold(text, format, grammar));
     }

@@ -10,7 +10,7 @@ namespace Process {
 // stop and more digits, an exponent (E, e, D or d, a sign, digits); or "&H" / "&O" (either case)
 // and hexadecimal / octal digits read unsigned. Reading stops at the first character that cannot
 // continue the number, so "12ab" is 12, "1.2.3" is 1.2 and "1e" is 1. The decimal mark is always
-// the full stop.
-[[nodiscard]] double LenientValue(std::string_view typed);
+// the full stop. The result is the double nearest to the number read, ties to even.
+[[nodiscard]] double LenientReading(std::string_view typed);
 
 }  // namespace Process

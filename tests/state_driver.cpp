@@ -20,6 +20,7 @@
 #include "state/decimal.h"
 #include "state/hex.h"
 #include "state/lenient_number.h"
+#include "state/number_scanner.h"
 #include "state/process.h"
 #include "state/state_error.h"
 #include "state/strict_number.h"
@@ -46,45 +47,29 @@ int Refused(const std::string& message) {
     return kRefused;
 }
 
-[[nodiscard]] bool AllDigits(std::string_view text) {
-    return text.find_first_not_of("0123456789") == std::string_view::npos;
-}
-
 // A sign, digits, a fraction and an exponent, as plain decimal text; or inf / nan.
 [[nodiscard]] std::optional<double> PlainNumber(std::string_view text) {
+    Process::NumberScanner scan(text);
     Process::DecimalParts parts;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        parts.negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    if (text == "inf") {
+    parts.negative = scan.Sign();
+    if (scan.Rest() == "inf") {
         return parts.negative ? -std::numeric_limits<double>::infinity()
                               : std::numeric_limits<double>::infinity();
     }
-    if (text == "nan") {
+    if (scan.Rest() == "nan") {
         return std::numeric_limits<double>::quiet_NaN();
     }
-    const auto exponentAt = text.find_first_of("eE");
-    if (exponentAt != std::string_view::npos) {
-        std::string_view exponent = text.substr(exponentAt + 1);
-        if (!exponent.empty() && (exponent.front() == '+' || exponent.front() == '-')) {
-            parts.exponentNegative = exponent.front() == '-';
-            exponent.remove_prefix(1);
-        }
-        if (exponent.empty() || !AllDigits(exponent)) {
-            return std::nullopt;
-        }
-        parts.exponent = exponent;
-        text = text.substr(0, exponentAt);
-    }
-    const auto point = text.find('.');
-    parts.whole = text.substr(0, point);
-    parts.fraction = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
-    if ((parts.whole.empty() && parts.fraction.empty()) || !AllDigits(parts.whole) ||
-        !AllDigits(parts.fraction)) {
+    parts.whole = scan.Digits();
+    parts.fraction = scan.Fraction(".").value_or("");
+    parts.exponent = scan.Exponent("eE").value_or(Process::DecimalExponent{});
+    if ((parts.whole.empty() && parts.fraction.empty()) || !scan.AtEnd()) {
         return std::nullopt;
     }
     return Process::NearestDouble(parts);
+}
+
+[[nodiscard]] bool AllDigits(std::string_view text) {
+    return text.find_first_not_of("0123456789") == std::string_view::npos;
 }
 
 [[nodiscard]] std::optional<std::int16_t> Word(std::string_view text) {
@@ -136,7 +121,7 @@ int Strict(std::span<char*> args) {
     } else if (args.size() != 1) {
         return Usage();
     }
-    const auto value = Process::StrictLong(args[0], format);
+    const auto value = Process::StrictReading(args[0], format);
     if (!value) {
         return Refused("\"" + std::string(args[0]) +
                        "\" is not a whole number in the 32-bit range.");
@@ -184,7 +169,7 @@ int Run(std::string_view command, std::span<char*> args) {
     if (command == "lenient" && args.size() == 1) {
         char text[64];
         const auto end =
-            std::to_chars(text, text + sizeof text, Process::LenientValue(args[0])).ptr;
+            std::to_chars(text, text + sizeof text, Process::LenientReading(args[0])).ptr;
         std::cout << std::string_view(text, end - text) << '\n';
         return 0;
     }

@@ -28,12 +28,16 @@ expect 2 "" unsignedword 32768
 expect 0 "2" strict 2.5
 expect 0 "1000" strict 1.000,4 , .
 expect 1 "" strict abc
+expect 0 "1000" strict "1 000,4" , $'\xe2\x80\xaf'
+expect 0 "1000" strict "1'000" . $'\xe2\x80\x99'
+expect 1 "" strict "1'000" , $'\xe2\x80\xaf'
 expect 2 "" strict 1 ,
 expect 2 "" strict 1 , ,
 expect 2 "" strict 1 "" .
 expect 0 "1.2" lenient 1.2.3
 expect 0 "inf" lenient 1e999
 expect 0 "0" lenient -
+expect 0 "9015718116111215616" lenient "&H7d1e43DBf9dCEaB0"
 expect 0 "2C 01" wordbytes 300
 expect 0 "FF FE" wordbytes -257
 expect 0 "00 00" wordbytes 1e-999

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -19,17 +20,20 @@ void PrintTo(const StrictCase& c, std::ostream* out) {
          << c.format.groupSeparator << '"';
 }
 
-class StrictLongTest : public ::testing::TestWithParam<StrictCase> {};
+class StrictReadingTest : public ::testing::TestWithParam<StrictCase> {};
 
-TEST_P(StrictLongTest, ReadsOneWholeNumber) {
-    EXPECT_EQ(StrictLong(GetParam().text, GetParam().format), GetParam().value);
+TEST_P(StrictReadingTest, ReadsOneWholeNumber) {
+    EXPECT_EQ(StrictReading(GetParam().text, GetParam().format), GetParam().value);
 }
 
 const NumberFormat kGerman{",", "."};
-const NumberFormat kFrench{",", "\u202F"};  // narrow no-break space groups digits
+const NumberFormat kFrench{",", "\u202F"};   // narrow no-break space groups digits
+const NumberFormat kRussian{",", "\u00A0"};  // no-break space
+const NumberFormat kSwiss{".", "\u2019"};    // right single quotation mark
+const NumberFormat kPlainSpace{",", " "};
 
 INSTANTIATE_TEST_SUITE_P(
-    Accepted, StrictLongTest,
+    Accepted, StrictReadingTest,
     ::testing::Values(
         StrictCase{"9999", 9999}, StrictCase{"-1", -1}, StrictCase{"+7", 7}, StrictCase{" 42 ", 42},
         StrictCase{"\t42\t", 42}, StrictCase{"0", 0}, StrictCase{"2.5", 2}, StrictCase{"3.5", 4},
@@ -44,10 +48,15 @@ INSTANTIATE_TEST_SUITE_P(
         StrictCase{"-2147483648.5", -2147483648}, StrictCase{"2147483646.5", 2147483646},
         StrictCase{"1,5", 15}, StrictCase{"000000000000000000001", 1},
         StrictCase{"2,5", 2, kGerman}, StrictCase{"1.000", 1000, kGerman},
-        StrictCase{"1.5", 15, kGerman}, StrictCase{"1\u202F000,5", 1000, kFrench}));
+        StrictCase{"1.5", 15, kGerman}, StrictCase{"1\u202F000,5", 1000, kFrench},
+        // Where the locale's separator cannot be typed, its stand-in is taken in its place.
+        StrictCase{"1 000,5", 1000, kFrench}, StrictCase{" 1 234 567 ", 1234567, kFrench},
+        StrictCase{"1 000\u202F000", 1000000, kFrench}, StrictCase{"1 000", 1000, kRussian},
+        StrictCase{"1\u00A0000", 1000, kRussian}, StrictCase{"1'000.5", 1000, kSwiss},
+        StrictCase{"1\u2019000", 1000, kSwiss}, StrictCase{"1 000", 1000, kPlainSpace}));
 
 INSTANTIATE_TEST_SUITE_P(
-    Refused, StrictLongTest,
+    Refused, StrictReadingTest,
     ::testing::Values(
         StrictCase{"", std::nullopt}, StrictCase{"   ", std::nullopt},
         StrictCase{"-", std::nullopt}, StrictCase{"+", std::nullopt}, StrictCase{".", std::nullopt},
@@ -62,13 +71,53 @@ INSTANTIATE_TEST_SUITE_P(
         StrictCase{"1e999", std::nullopt}, StrictCase{"2147483648", std::nullopt},
         StrictCase{"2147483647.5", std::nullopt}, StrictCase{"-2147483649", std::nullopt},
         StrictCase{"-2147483648.6", std::nullopt}, StrictCase{"&H80000000", std::nullopt},
-        StrictCase{"&HFFFFFFFF", std::nullopt}, StrictCase{"-&H1", std::nullopt},
+        StrictCase{"&HFFFFFFFF", std::nullopt},
+        // 2^64 and 2^64 + 1, which a 64-bit accumulator would wrap to 0 and 1.
+        StrictCase{"&H10000000000000000", std::nullopt},
+        StrictCase{"&H10000000000000001", std::nullopt},
+        StrictCase{"&O2000000000000000000000", std::nullopt}, StrictCase{"-&H1", std::nullopt},
         StrictCase{"&H", std::nullopt}, StrictCase{"&", std::nullopt},
         StrictCase{"&HG", std::nullopt}, StrictCase{"&O8", std::nullopt},
         StrictCase{"& H1", std::nullopt}, StrictCase{"&B1", std::nullopt},
         StrictCase{"\u0661", std::nullopt},  // Arabic-Indic one
         StrictCase{"1\n", std::nullopt}, StrictCase{"2.5", std::nullopt, kFrench},
-        StrictCase{"1,000.5.", std::nullopt}));
+        StrictCase{"1,000.5.", std::nullopt},
+        // A stand-in follows the rules of the separator it stands for, and stands for no other.
+        StrictCase{"1  000", std::nullopt, kFrench}, StrictCase{"1 ,5", std::nullopt, kRussian},
+        StrictCase{"1\t000", std::nullopt, kFrench}, StrictCase{"1 000", std::nullopt, kSwiss},
+        StrictCase{"1'000", std::nullopt, kFrench}, StrictCase{"1'000", std::nullopt},
+        StrictCase{"1 000", std::nullopt, kGerman}, StrictCase{"1,5 000", std::nullopt, kFrench},
+        StrictCase{"'1000", std::nullopt, kSwiss}, StrictCase{"1000'", std::nullopt, kSwiss},
+        StrictCase{"1\u2019000", std::nullopt, NumberFormat{".", "'"}}));
+
+struct SeparatorCase {
+    std::string locale;
+    std::string groupSeparator;
+    std::vector<std::string> accepted;
+};
+
+void PrintTo(const SeparatorCase& c, std::ostream* out) {
+    *out << c.locale;
+}
+
+class AcceptedGroupSeparatorsTest : public ::testing::TestWithParam<SeparatorCase> {};
+
+TEST_P(AcceptedGroupSeparatorsTest, PutTheLocalesOwnFirst) {
+    EXPECT_EQ(AcceptedGroupSeparators({",", GetParam().groupSeparator}), GetParam().accepted);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locales, AcceptedGroupSeparatorsTest,
+    ::testing::Values(SeparatorCase{"French", "\u202F", {"\u202F", " "}},
+                      SeparatorCase{"Russian", "\u00A0", {"\u00A0", " "}},
+                      SeparatorCase{"Swedish", "\u00A0", {"\u00A0", " "}},
+                      SeparatorCase{"Polish", "\u00A0", {"\u00A0", " "}},
+                      SeparatorCase{"Norwegian", "\u00A0", {"\u00A0", " "}},
+                      SeparatorCase{"Swiss", "\u2019", {"\u2019", "'"}},
+                      SeparatorCase{"SwissAscii", "'", {"'"}}, SeparatorCase{"English", ",", {","}},
+                      SeparatorCase{"German", ".", {"."}}, SeparatorCase{"PlainSpace", " ", {" "}},
+                      SeparatorCase{"NoGrouping", "", {}}),
+    [](const ::testing::TestParamInfo<SeparatorCase>& info) { return info.param.locale; });
 
 }  // namespace
 }  // namespace Process
