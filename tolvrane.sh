@@ -10,7 +10,8 @@ cd "$(dirname "$0")"
 packages=(
     cmake g++ make pkg-config
     libgtest-dev libgmock-dev googletest libbenchmark-dev libfast-float-dev
-    qt6-base-dev libgl-dev fonts-liberation2
+    qt6-base-dev libgl-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+    fonts-liberation2 fonts-dejavu-core
     xvfb xauth xdotool x11-utils desktop-file-utils appstream
 )
 

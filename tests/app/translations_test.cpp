@@ -1,0 +1,103 @@
+#include "app/translations.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QGroupBox>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QTest>
+
+#include "window_fixture.h"
+
+namespace {
+
+// Every text a user sees or hears in the window.
+[[nodiscard]] QStringList WindowTexts(frmEditor& window) {
+    QStringList texts{window.windowTitle()};
+    for (const QObject* part : window.findChildren<QObject*>()) {
+        for (const char* property : {"text", "title", "toolTip", "accessibleName",
+                                     "accessibleDescription", "placeholderText", "statusTip"}) {
+            if (const QVariant value = part->property(property); value.isValid()) {
+                texts.append(value.toString());
+            }
+        }
+    }
+    return texts;
+}
+
+[[nodiscard]] QStringList EnglishWindowTexts() {
+    WindowFixture editor;
+    return WindowTexts(editor.window());
+}
+
+}  // namespace
+
+class TranslationsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void windowAndQtSpeakTheUserLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("fileMenu");
+        QTest::addColumn<QStringList>("qtButtons");  // Save, Discard, Cancel
+        QTest::addColumn<QStringList>("sameInEnglish");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QStringLiteral("&Datei")
+                                << QStringList{"Speichern", "Verwerfen", "Abbrechen"}
+                                << QStringList{"Gold:", "Gold"};
+        QTest::newRow("Swiss German")
+            << QLocale(QLocale::German, QLocale::Switzerland) << QStringLiteral("&Datei")
+            << QStringList{"Speichern", "Verwerfen", "Abbrechen"} << QStringList{"Gold:", "Gold"};
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France)
+                                << QStringLiteral("&Fichier")
+                                << QStringList{"Enregistrer", "Ne pas tenir compte", "Annuler"}
+                                << QStringList{};
+    }
+    void windowAndQtSpeakTheUserLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, fileMenu);
+        QFETCH(QStringList, qtButtons);
+        QFETCH(QStringList, sameInEnglish);
+        const QStringList english = EnglishWindowTexts();
+
+        const Translations translations(locale);
+        QVERIFY(translations.EditorLoaded());
+        QVERIFY(translations.QtLoaded());
+
+        WindowFixture editor;
+        QCOMPARE(editor.window().menuBar()->actions().value(0)->text(), fileMenu);
+        for (const QString& text : WindowTexts(editor.window())) {
+            if (!text.isEmpty() && english.contains(text)) {
+                QVERIFY2(sameInEnglish.contains(text), qPrintable("not translated: " + text));
+            }
+        }
+
+        QMessageBox question;
+        question.setStandardButtons(QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE((QStringList{question.button(QMessageBox::Save)->text(),
+                              question.button(QMessageBox::Discard)->text(),
+                              question.button(QMessageBox::Cancel)->text()}),
+                 qtButtons);
+    }
+
+    // English is the source language: nothing of the editor's own is loaded for it.
+    void englishLoadsNoEditorTranslation() {
+        const Translations translations(QLocale(QLocale::English, QLocale::UnitedStates));
+        QVERIFY(!translations.EditorLoaded());
+        WindowFixture editor;
+        QCOMPARE(editor.window().menuBar()->actions().value(0)->text(), QStringLiteral("&File"));
+    }
+
+    // The translators are removed with the object that installed them.
+    void translationsEndWithTheirObject() {
+        {
+            const Translations translations(QLocale(QLocale::German, QLocale::Germany));
+            QCOMPARE(QCoreApplication::translate("frmEditor", "&File"), QStringLiteral("&Datei"));
+        }
+        QCOMPARE(QCoreApplication::translate("frmEditor", "&File"), QStringLiteral("&File"));
+        QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Save"), QStringLiteral("Save"));
+    }
+};
+
+QTEST_MAIN(TranslationsTest)
+#include "translations_test.moc"
