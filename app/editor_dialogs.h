@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include <QMessageBox>
 #include <QString>
 
 class QWidget;
@@ -11,9 +12,14 @@ class EditorDialogs {
 public:
     virtual ~EditorDialogs() = default;
 
-    // Asks for an existing file matching `filter`, starting on `current`. Nothing on Cancel.
+    // Asks for an existing file matching `filter`, starting on `start`, a file or a folder.
+    // Nothing on Cancel.
     [[nodiscard]] virtual std::optional<QString> ChooseFile(QWidget* parent, const QString& filter,
-                                                            const QString& current) = 0;
+                                                            const QString& start) = 0;
+    // Asks `question` with `buttons`; returns the button pressed, `escape` when the box is closed.
+    [[nodiscard]] virtual QMessageBox::StandardButton Ask(QWidget* parent, const QString& question,
+                                                          QMessageBox::StandardButtons buttons,
+                                                          QMessageBox::StandardButton escape) = 0;
     virtual void ShowError(QWidget* parent, const QString& message) = 0;
     virtual void ShowAbout(QWidget* parent, const QString& title, const QString& text) = 0;
 };

@@ -1,22 +1,34 @@
 #include "app/frm_editor.h"
 
+#include <numeric>
 #include <optional>
+#include <span>
 
 #include <QCheckBox>
+#include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenuBar>
+#include <QMimeData>
 
 #include "app/app_info.h"
 #include "app/busy_cursor.h"
+#include "app/caption_fit.h"
 #include "app/check_box_style.h"
+#include "app/failure_text.h"
+#include "app/file_drop.h"
 #include "app/open_dialog.h"
 #include "app/qt_dialogs.h"
+#include "app/signal_guard.h"
 #include "app/twips.h"
 #include "app/typing_limit.h"
+#include "state/layout.h"
 #include "state/process.h"
 #include "state/state_error.h"
 
@@ -24,6 +36,7 @@ namespace {
 
 constexpr Twips kClientArea{0, 0, 4815, 2655};
 constexpr Twips kCheckBoxLabelSpacing{0, 0, 45, 0};  // caption to tick box, as the boxes are sized
+constexpr Twips kFrameMargin{0, 0, 120, 0};          // left of the frame and right of it
 constexpr int kGoldTypingLimit = 7;
 constexpr int kHitPointsTypingLimit = 4;
 
@@ -44,6 +57,31 @@ constexpr std::array<CheckBoxPlace, Process::kItemBoxCount> kItemBoxes{{
 }};
 constexpr CheckBoxPlace kSpellBox{QT_TRANSLATE_NOOP("frmEditor", "Have all Spells"),
                                   {2400, 1440, 1455, 255}};
+
+// What each item box does, indexed like chkItem; %n is how many slots of the item list it fills.
+constexpr std::array<const char*, Process::kItemBoxCount> kItemBoxFillTexts{
+    QT_TRANSLATE_N_NOOP("frmEditor",
+                        "Replaces the whole item list with every N. item: %n of its %1 slots."),
+    QT_TRANSLATE_N_NOOP("frmEditor",
+                        "Replaces the whole item list with every weapon: %n of its %1 slots."),
+    QT_TRANSLATE_N_NOOP("frmEditor",
+                        "Replaces the whole item list with every helm: %n of its %1 slots."),
+    QT_TRANSLATE_N_NOOP("frmEditor",
+                        "Replaces the whole item list with every armor: %n of its %1 slots."),
+    QT_TRANSLATE_N_NOOP("frmEditor",
+                        "Replaces the whole item list with every shield: %n of its %1 slots."),
+    QT_TRANSLATE_N_NOOP("frmEditor",
+                        "Replaces the whole item list with every misc. item and every jade: %n "
+                        "of its %1 slots."),
+    QT_TRANSLATE_N_NOOP("frmEditor",
+                        "Replaces the whole item list with every key: %n of its %1 slots."),
+};
+
+[[nodiscard]] int SlotsFilled(std::span<const Process::IdRun> runs) {
+    return std::accumulate(runs.begin(), runs.end(), 0, [](int slots, const Process::IdRun& run) {
+        return slots + run.last - run.first + 1;
+    });
+}
 
 // A caption as it reads on screen: "&&" shows one "&", a single "&" only marks the access key.
 [[nodiscard]] QString WithoutAccessKeys(const QString& caption) {
@@ -66,9 +104,28 @@ Control* Place(Control* control, const QString& objectName, const QString& acces
     return control;
 }
 
+void SetToolTip(QWidget& control, const QString& text) {
+    control.setToolTip(text);
+    control.setAccessibleDescription(text);
+}
+
 [[nodiscard]] Process::NumberFormat UserNumberFormat() {
     const QLocale locale;
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
+}
+
+// The desktop's keys for Quit, and Ctrl+Q also where its key scheme has none (Windows keys).
+[[nodiscard]] QList<QKeySequence> QuitKeys() {
+    QList<QKeySequence> keys = QKeySequence::keyBindings(QKeySequence::Quit);
+    const QKeySequence ctrlQ(Qt::CTRL | Qt::Key_Q);
+    if (!keys.contains(ctrlQ)) {
+        keys.prepend(ctrlQ);
+    }
+    return keys;
+}
+
+[[nodiscard]] QString ShownName(const QString& fileName) {
+    return QFileInfo(fileName).fileName();
 }
 
 }  // namespace
@@ -80,12 +137,23 @@ frmEditor::frmEditor(std::unique_ptr<EditorDialogs> dialogs, Process::FileSystem
                      QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)), files_(files) {
     setWindowTitle(tr("Tolvrane Save State Editor"));
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowCloseButtonHint);
+    setAcceptDrops(true);
     CreateControls();
     CreateMenus();
+    WatchEdits();
     setFixedSize(sizeHint());
 }
 
 frmEditor::~frmEditor() = default;
+
+void frmEditor::LoadFile(const QString& fileName) {
+    if (MaybeSave()) {
+        Load(fileName);
+    }
+}
 
 void frmEditor::CreateControls() {
     auto* const clientArea = new QWidget(this);
@@ -105,12 +173,14 @@ void frmEditor::CreateControls() {
 
 void frmEditor::CreateValueBoxes(QWidget& clientArea) {
     const auto addLabel = [&](const QString& caption, const QString& name, const Twips& place) {
-        Place(new QLabel(caption, &clientArea), name, WithoutAccessKeys(caption), Pixels(place));
+        WidenToCaption(*Place(new QLabel(caption, &clientArea), name, WithoutAccessKeys(caption),
+                              Pixels(place)));
     };
     const auto addTextBox = [&](const QString& name, const QString& accessibleName,
                                 const Twips& place, int typingLimit) {
         auto* const box = Place(new QLineEdit(&clientArea), name, accessibleName, Pixels(place));
         SetTypingLimit(*box, typingLimit);
+        box->installEventFilter(this);
         return box;
     };
 
@@ -124,6 +194,7 @@ void frmEditor::CreateValueBoxes(QWidget& clientArea) {
                         kHitPointsTypingLimit);
 }
 
+// A caption wider than its box in the user's font widens the box, then the frame and the window.
 void frmEditor::CreateItemBoxes(QWidget& clientArea) {
     const QString frameCaption = tr("Items");
     auto* const frame = Place(new QGroupBox(frameCaption, &clientArea), QStringLiteral("Frame1"),
@@ -134,13 +205,34 @@ void frmEditor::CreateItemBoxes(QWidget& clientArea) {
         const QString caption = tr(box.caption);
         auto* const checkBox = new QCheckBox(caption, frame);
         checkBox->setStyle(checkBoxStyle);
-        return Place(checkBox, name, WithoutAccessKeys(caption), Pixels(box.place));
+        Place(checkBox, name, WithoutAccessKeys(caption), Pixels(box.place));
+        WidenToCaption(*checkBox);
+        return checkBox;
     };
 
+    const QString lastStays =
+        tr("Of several ticked item boxes only the last in save order stays: N. Items, Weapons, "
+           "Helms, Armors, Shields, Misc. & Jades, Keys.");
     for (std::size_t i = 0; i < chkItem.size(); ++i) {
         chkItem[i] = addCheckBox(kItemBoxes[i], QStringLiteral("chkItem_%1").arg(i));
+        const QString fills =
+            tr(kItemBoxFillTexts[i], nullptr, SlotsFilled(Process::kItemBoxFills[i]))
+                .arg(Process::kItemSlots);
+        SetToolTip(*chkItem[i], fills + u' ' + lastStays);
     }
     chkSpell = addCheckBox(kSpellBox, QStringLiteral("chkSpell"));
+    SetToolTip(*chkSpell, tr("Sets the spell list to every spell: a count of %1 and the spells %2 "
+                             "to %3. The item list stays as it is.")
+                              .arg(QString::number(Process::kAllSpellsCount),
+                                   QString::number(Process::kAllSpellIds.front()),
+                                   QString::number(Process::kAllSpellIds.back())));
+
+    const int margin = Pixels(kFrameMargin).width();
+    const int frameGrowth = WidenAroundChildren(*frame, margin);
+    WidenToCaption(*frame);
+    if (frameGrowth > 0 || frame->geometry().right() + 1 + margin > clientArea.width()) {
+        WidenAroundChildren(clientArea, margin);
+    }
 }
 
 // The Shields box comes last although it heads the right column.
@@ -172,29 +264,38 @@ void frmEditor::CreateMenus() {
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     addCommand(*mnuFile, tr("&Load"), QStringLiteral("mnuFileLoad"), &frmEditor::mnuFileLoad_Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-    addCommand(*mnuFile, tr("&Save"), QStringLiteral("mnuFileSave"), &frmEditor::mnuFileSave_Click)
-        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSave = addCommand(*mnuFile, tr("&Save"), QStringLiteral("mnuFileSave"),
+                             &frmEditor::mnuFileSave_Click);
+    mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSave->setEnabled(false);
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep"));
-    addCommand(*mnuFile, tr("&Exit"), QStringLiteral("mnuFileExit"), &frmEditor::mnuFileExit_Click);
+    addCommand(*mnuFile, tr("&Exit"), QStringLiteral("mnuFileExit"), &frmEditor::mnuFileExit_Click)
+        ->setShortcuts(QuitKeys());
     addCommand(*menuBar(), tr("&About"), QStringLiteral("mnuFileAbout"),
                &frmEditor::mnuFileAbout_Click);
 }
 
-void frmEditor::mnuFileLoad_Click() {
-    if (!OSdlg->ShowOpen(*dialogs_, this)) {
-        return;  // loading the last file again would throw away the user's edits
+void frmEditor::WatchEdits() {
+    for (QLineEdit* const box : {txtGold, txtHPL, txtHPR}) {
+        connect(box, &QLineEdit::textChanged, this, &frmEditor::MarkEdited);
     }
-    RunOnFile(OSdlg->fileName(), [this](const std::string& fileName) {
-        Process::EditorValues values;
-        Process::ReadState(fileName, values, files_);
-        ShowTexts(values);
-    });
+    for (QCheckBox* const box : chkItem) {
+        connect(box, &QCheckBox::toggled, this, &frmEditor::MarkEdited);
+    }
+    connect(chkSpell, &QCheckBox::toggled, this, &frmEditor::MarkEdited);
+}
+
+void frmEditor::mnuFileLoad_Click() {
+    if (!MaybeSave()) {
+        return;
+    }
+    if (const std::optional<QString> chosen = OSdlg->ShowOpen(*dialogs_, this)) {
+        Load(*chosen);
+    }
 }
 
 void frmEditor::mnuFileSave_Click() {
-    RunOnFile(OSdlg->fileName(), [this](const std::string& fileName) {
-        Process::WriteState(fileName, CurrentValues(), UserNumberFormat(), files_);
-    });
+    static_cast<void>(Save());
 }
 
 void frmEditor::mnuFileExit_Click() {
@@ -214,6 +315,135 @@ void frmEditor::mnuFileAbout_Click() {
     dialogs_->ShowAbout(this, tr("About Tolvrane Editor"), lines.join(u'\n'));
 }
 
+void frmEditor::closeEvent(QCloseEvent* event) {
+    if (MaybeSave()) {
+        event->accept();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmEditor::dragEnterEvent(QDragEnterEvent* event) {
+    if (DroppedFile(*event->mimeData())) {
+        event->acceptProposedAction();
+    } else {
+        event->ignore();
+    }
+}
+
+void frmEditor::dropEvent(QDropEvent* event) {
+    if (const std::optional<QString> file = DroppedFile(*event->mimeData())) {
+        event->acceptProposedAction();
+        LoadFile(*file);
+    } else {
+        event->ignore();
+    }
+}
+
+// A file dropped on a value box loads like one dropped anywhere else; other links are refused
+// there too, and only plain text reaches the box.
+bool frmEditor::eventFilter(QObject* watched, QEvent* event) {
+    switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            auto* const drop = static_cast<QDropEvent*>(event);
+            if (!drop->mimeData()->hasUrls()) {
+                break;
+            }
+            if (event->type() == QEvent::Drop) {
+                dropEvent(drop);
+            } else if (DroppedFile(*drop->mimeData())) {
+                drop->acceptProposedAction();
+            } else {
+                drop->ignore();
+            }
+            return true;
+        }
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+// True when the window may go on: nothing unsaved, the edits saved, or the user let them go.
+bool frmEditor::MaybeSave() {
+    if (!isWindowModified() || OSdlg->fileName().isEmpty()) {
+        return true;
+    }
+    switch (dialogs_->Ask(this, tr("Save changes to %1?").arg(ShownName(OSdlg->fileName())),
+                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                          QMessageBox::Cancel)) {
+        case QMessageBox::Save:
+            return Save();
+        case QMessageBox::Discard:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool frmEditor::Save() {
+    const QString fileName = OSdlg->fileName();
+    if (fileName.isEmpty()) {
+        return false;
+    }
+    if (!UnchangedOnDisk(fileName) &&
+        dialogs_->Ask(this,
+                      tr("%1 has changed on disk since it was loaded. Save your values over it "
+                         "anyway?")
+                          .arg(ShownName(fileName)),
+                      QMessageBox::Save | QMessageBox::Cancel,
+                      QMessageBox::Cancel) != QMessageBox::Save) {
+        return false;
+    }
+    const bool saved = RunOnFile(fileName, [this](const std::string& name) {
+        const SignalGuard held;
+        stamp_ = Process::WriteState(name, CurrentValues(), UserNumberFormat(), files_);
+    });
+    if (saved) {
+        setWindowModified(false);
+    }
+    return saved;
+}
+
+bool frmEditor::UnchangedOnDisk(const QString& fileName) {
+    return stamp_ &&
+           Process::CurrentStamp(QFile::encodeName(fileName).toStdString(), files_) == stamp_;
+}
+
+// A refused file changes nothing but the folder the Open dialog starts in.
+void frmEditor::Load(const QString& fileName) {
+    Process::EditorValues values;
+    std::optional<Process::FileStamp> stamp;
+    const bool loaded = RunOnFile(fileName, [&](const std::string& name) {
+        stamp = Process::ReadState(name, values, files_);
+    });
+    if (!loaded) {
+        if (!fileName.isEmpty()) {
+            OSdlg->Refused(fileName);
+        }
+        return;
+    }
+    ShowTexts(values);
+    stamp_ = stamp;
+    OSdlg->Loaded(fileName);
+    ShowFileInTitle(fileName);
+    mnuFileSave->setEnabled(true);
+}
+
+void frmEditor::ShowFileInTitle(const QString& fileName) {
+    setWindowFilePath(fileName);
+    setWindowTitle(tr("%1[*] — %2").arg(ShownName(fileName), tr("Tolvrane Save State Editor")));
+    setWindowModified(false);
+}
+
+void frmEditor::MarkEdited() {
+    if (!OSdlg->fileName().isEmpty()) {
+        setWindowModified(true);
+    }
+}
+
 Process::EditorValues frmEditor::CurrentValues() const {
     Process::EditorValues values{txtGold->text().toStdString(), txtHPL->text().toStdString(),
                                  txtHPR->text().toStdString()};
@@ -231,10 +461,10 @@ void frmEditor::ShowTexts(const Process::EditorValues& values) {
 }
 
 // The busy pointer is back before a failure is shown, so the message box gets the normal one.
-void frmEditor::RunOnFile(const QString& fileName,
+bool frmEditor::RunOnFile(const QString& fileName,
                           const std::function<void(const std::string& fileName)>& command) {
     if (fileName.isEmpty()) {
-        return;
+        return false;
     }
     std::optional<QString> failure;
     {
@@ -242,10 +472,11 @@ void frmEditor::RunOnFile(const QString& fileName,
         try {
             command(QFile::encodeName(fileName).toStdString());
         } catch (const Process::StateError& error) {
-            failure = QString::fromStdString(error.what());
+            failure = FailureText::Of(error);
         }
     }
     if (failure) {
         dialogs_->ShowError(this, *failure);
     }
+    return !failure;
 }

@@ -3,18 +3,22 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include <QMainWindow>
 
 #include "app/editor_dialogs.h"
 #include "state/editor_values.h"
+#include "state/file_stamp.h"
 #include "state/file_system.h"
 
 class OpenDialog;
 struct Twips;
+class QAction;
 class QCheckBox;
 class QLineEdit;
+class QMimeData;
 
 // The editor's one window: three value boxes, the "Have all" boxes and the File and About menu
 // commands, which move values between the controls and the save-state library.
@@ -31,12 +35,23 @@ public:
               QWidget* parent = nullptr);
     ~frmEditor() override;
 
+    // Loads `fileName` as if it had been chosen in the Open dialog, after asking about unsaved
+    // edits; a failure is shown in a message box.
+    void LoadFile(const QString& fileName);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void CreateControls();
     void CreateValueBoxes(QWidget& clientArea);
     void CreateItemBoxes(QWidget& clientArea);
     void SetFocusOrder();
     void CreateMenus();
+    void WatchEdits();
     [[nodiscard]] QRect Pixels(const Twips& twips) const;
 
     void mnuFileLoad_Click();
@@ -44,13 +59,22 @@ private:
     void mnuFileExit_Click();
     void mnuFileAbout_Click();
 
+    [[nodiscard]] bool MaybeSave();
+    [[nodiscard]] bool Save();
+    [[nodiscard]] bool UnchangedOnDisk(const QString& fileName);
+    void Load(const QString& fileName);
+    void ShowFileInTitle(const QString& fileName);
+    void MarkEdited();
+
     [[nodiscard]] Process::EditorValues CurrentValues() const;
     void ShowTexts(const Process::EditorValues& values);
-    void RunOnFile(const QString& fileName,
-                   const std::function<void(const std::string& fileName)>& command);
+    [[nodiscard]] bool RunOnFile(const QString& fileName,
+                                 const std::function<void(const std::string& fileName)>& command);
 
     const std::unique_ptr<EditorDialogs> dialogs_;
     Process::FileSystem& files_;
+    // The file as the last successful load or save of this window left it.
+    std::optional<Process::FileStamp> stamp_;
 
     QLineEdit* txtGold = nullptr;
     QLineEdit* txtHPL = nullptr;
@@ -58,4 +82,5 @@ private:
     std::array<QCheckBox*, Process::kItemBoxCount> chkItem{};
     QCheckBox* chkSpell = nullptr;
     OpenDialog* OSdlg = nullptr;
+    QAction* mnuFileSave = nullptr;
 };

@@ -1,5 +1,7 @@
 #include "app/open_dialog.h"
 
+#include <QFileInfo>
+
 #include "app/editor_dialogs.h"
 
 OpenDialog::OpenDialog(QObject* parent) : QObject(parent) {}
@@ -8,11 +10,15 @@ QString OpenDialog::filter() const {
     return tr("Zsnes Savestate (*.zs*)");
 }
 
-bool OpenDialog::ShowOpen(EditorDialogs& dialogs, QWidget* parent) {
-    const std::optional<QString> chosen = dialogs.ChooseFile(parent, filter(), fileName_);
-    if (!chosen) {
-        return false;
-    }
-    fileName_ = *chosen;
-    return true;
+std::optional<QString> OpenDialog::ShowOpen(EditorDialogs& dialogs, QWidget* parent) const {
+    return dialogs.ChooseFile(parent, filter(), start_);
+}
+
+void OpenDialog::Loaded(const QString& fileName) {
+    fileName_ = fileName;
+    start_ = fileName;
+}
+
+void OpenDialog::Refused(const QString& fileName) {
+    start_ = QFileInfo(fileName).absolutePath();
 }

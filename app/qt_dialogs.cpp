@@ -1,19 +1,31 @@
 #include "app/qt_dialogs.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QFileInfo>
 
 std::optional<QString> QtDialogs::ChooseFile(QWidget* parent, const QString& filter,
-                                             const QString& current) {
+                                             const QString& start) {
     QFileDialog dialog(parent, QString(), QString(), filter);
     dialog.setFileMode(QFileDialog::ExistingFile);
-    if (!current.isEmpty()) {
-        dialog.selectFile(current);
+    if (QFileInfo(start).isDir()) {
+        dialog.setDirectory(start);
+    } else if (!start.isEmpty()) {
+        dialog.selectFile(start);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
     return dialog.selectedFiles().constFirst();
+}
+
+QMessageBox::StandardButton QtDialogs::Ask(QWidget* parent, const QString& question,
+                                           QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton escape) {
+    QMessageBox box(QMessageBox::Warning, parent->window()->windowTitle(), question, buttons,
+                    parent);
+    box.setEscapeButton(escape);
+    const int pressed = box.exec();
+    return static_cast<QMessageBox::StandardButton>(pressed);
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& message) {

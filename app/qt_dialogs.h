@@ -5,7 +5,10 @@
 class QtDialogs final : public EditorDialogs {
 public:
     [[nodiscard]] std::optional<QString> ChooseFile(QWidget* parent, const QString& filter,
-                                                    const QString& current) override;
+                                                    const QString& start) override;
+    [[nodiscard]] QMessageBox::StandardButton Ask(QWidget* parent, const QString& question,
+                                                  QMessageBox::StandardButtons buttons,
+                                                  QMessageBox::StandardButton escape) override;
     void ShowError(QWidget* parent, const QString& message) override;
     void ShowAbout(QWidget* parent, const QString& title, const QString& text) override;
 };

@@ -7,22 +7,34 @@
 
 #include "app/editor_dialogs.h"
 
-// Answers the file chooser from `choices` (nothing left means Cancel) and records what the window
-// asked and showed.
+// Answers the file chooser from `choices` (nothing left means Cancel) and each question from
+// `answers` (nothing left means the box was closed), and records what the window asked and
+// showed.
 class FakeDialogs final : public EditorDialogs {
 public:
     struct ChooseRequest {
         QString filter;
-        QString current;
+        QString start;
+    };
+    struct Question {
+        QString text;
+        QMessageBox::StandardButtons buttons;
     };
 
     std::optional<QString> ChooseFile(QWidget* /*parent*/, const QString& filter,
-                                      const QString& current) override {
-        requests.push_back({filter, current});
+                                      const QString& start) override {
+        requests.push_back({filter, start});
         if (choices.isEmpty()) {
             return std::nullopt;
         }
         return choices.takeFirst();
+    }
+
+    QMessageBox::StandardButton Ask(QWidget* /*parent*/, const QString& question,
+                                    QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton escape) override {
+        questions.push_back({question, buttons});
+        return answers.isEmpty() ? escape : answers.takeFirst();
     }
 
     void ShowError(QWidget* /*parent*/, const QString& message) override {
@@ -35,8 +47,18 @@ public:
         aboutText = text;
     }
 
+    [[nodiscard]] QStringList QuestionTexts() const {
+        QStringList texts;
+        for (const Question& question : questions) {
+            texts << question.text;
+        }
+        return texts;
+    }
+
     QStringList choices;
+    QList<QMessageBox::StandardButton> answers;
     QList<ChooseRequest> requests;
+    QList<Question> questions;
     QStringList errors;
     bool busyPointerAtError = false;
     QString aboutTitle;

@@ -204,8 +204,8 @@ private slots:
 
         const auto& requests = editor_->dialogs().requests;
         QCOMPARE(requests.size(), 2);
-        QCOMPARE(requests[0].current, QString());
-        QCOMPARE(requests[1].current, state_->path());
+        QCOMPARE(requests[0].start, QString());
+        QCOMPARE(requests[1].start, state_->path());
         for (const auto& request : requests) {
             QCOMPARE(request.filter, QString("Zsnes Savestate (*.zs*)"));
         }

@@ -40,7 +40,8 @@ private slots:
         QCOMPARE(window.minimumSize(), window.maximumSize());
     }
 
-    // Geometry in pixels at 96 DPI (15 twips to the pixel), relative to the parent control.
+    // Geometry in pixels at 96 DPI (15 twips to the pixel), relative to the parent control; in
+    // Liberation Sans, the font that stands in for Arial, six captions need a few more pixels.
     void controlsAreInPlace_data() {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("parent");
@@ -51,20 +52,20 @@ private slots:
                             const char* accessibleName, QRect geometry) {
             QTest::newRow(name) << name << parent << caption << accessibleName << geometry;
         };
-        row("Label1_0", "clientArea", "Gold:", "Gold:", {8, 8, 25, 14});
+        row("Label1_0", "clientArea", "Gold:", "Gold:", {8, 8, 27, 14});
         row("txtGold", "clientArea", "", "Gold", {40, 8, 129, 21});
-        row("Label1_1", "clientArea", "HP:", "HP:", {184, 8, 16, 14});
+        row("Label1_1", "clientArea", "HP:", "HP:", {184, 8, 19, 14});
         row("txtHPL", "clientArea", "", "Left hit points", {208, 8, 49, 21});
         row("txtHPR", "clientArea", "", "Right hit points", {264, 8, 49, 21});
         row("Frame1", "clientArea", "Items", "Items", {8, 40, 305, 129});
-        row("chkItem_0", "Frame1", "Have all N. Items", "Have all N. Items", {16, 24, 105, 17});
+        row("chkItem_0", "Frame1", "Have all N. Items", "Have all N. Items", {16, 24, 106, 17});
         row("chkItem_1", "Frame1", "Have all Weapons", "Have all Weapons", {16, 48, 113, 17});
         row("chkItem_2", "Frame1", "Have all Helms", "Have all Helms", {16, 72, 113, 17});
         row("chkItem_3", "Frame1", "Have all Armors", "Have all Armors", {16, 96, 113, 17});
-        row("chkItem_4", "Frame1", "Have all Shields", "Have all Shields", {160, 24, 97, 17});
+        row("chkItem_4", "Frame1", "Have all Shields", "Have all Shields", {160, 24, 101, 17});
         row("chkItem_5", "Frame1", "Have all Misc. && Jades", "Have all Misc. & Jades",
-            {160, 48, 129, 17});
-        row("chkItem_6", "Frame1", "Have all Keys", "Have all Keys", {160, 72, 89, 17});
+            {160, 48, 134, 17});
+        row("chkItem_6", "Frame1", "Have all Keys", "Have all Keys", {160, 72, 90, 17});
         row("chkSpell", "Frame1", "Have all Spells", "Have all Spells", {160, 96, 97, 17});
     }
     void controlsAreInPlace() {
@@ -159,7 +160,7 @@ private slots:
         QTest::newRow("save") << "mnuFileSave"
                               << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
         QTest::newRow("exit") << "mnuFileExit"
-                              << "&Exit" << QKeySequence();
+                              << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
         QTest::newRow("about") << "mnuFileAbout"
                                << "&About" << QKeySequence();
     }
