@@ -54,32 +54,59 @@ private slots:
         QCOMPARE(box.text(), shown);
     }
 
-    void boundsPasting_data() {
+    // A paste keeps the characters that fit, replacing the selection (start, length) if any.
+    void pasteKeepsWhatFits_data() {
         QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("selectionStart");
+        QTest::addColumn<int>("selectionLength");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
-        QTest::newRow("fits") << "12"
-                              << "34"
+        QTest::newRow("fits") << "12" << 2 << 0 << "34"
                               << "1234";
-        QTest::newRow("too long") << "12"
-                                  << "345"
-                                  << "12";
-        QTest::newRow("too long for an empty box") << ""
-                                                   << "98765"
-                                                   << "";
+        QTest::newRow("too long: its first characters stay") << "12" << 2 << 0 << "345"
+                                                             << "1234";
+        QTest::newRow("into an empty box") << "" << 0 << 0 << "99999"
+                                           << "9999";
+        QTest::newRow("in the middle") << "12" << 1 << 0 << "abcd"
+                                       << "1ab2";
+        QTest::newRow("over a selection") << "1234" << 1 << 2 << "5678"
+                                          << "1564";
+        QTest::newRow("onto a full box nothing fits") << "1234" << 4 << 0 << "5"
+                                                      << "1234";
+        QTest::newRow("onto a longer text the program set") << "65535" << 5 << 0 << "1"
+                                                            << "65535";
+        QTest::newRow("over part of a longer text the program set") << "65535" << 0 << 3 << "12345"
+                                                                    << "12335";
     }
-    void boundsPasting() {
+    void pasteKeepsWhatFits() {
         QFETCH(QString, before);
+        QFETCH(int, selectionStart);
+        QFETCH(int, selectionLength);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
         QLineEdit box;
         SetTypingLimit(box, 4);
         box.setText(before);
+        box.setSelection(selectionStart, selectionLength);
+        if (selectionLength == 0) {
+            box.setCursorPosition(selectionStart);
+        }
         QGuiApplication::clipboard()->setText(pasted);
 
         box.paste();
 
         QCOMPARE(box.text(), after);
+    }
+
+    // The cut paste leaves the box as if typed: typing on is still bounded.
+    void typingAfterACutPasteIsBounded() {
+        QLineEdit box;
+        SetTypingLimit(box, 4);
+        QGuiApplication::clipboard()->setText("99999");
+        box.paste();
+        QTest::keyClick(&box, Qt::Key_Backspace);
+        QTest::keyClicks(&box, "123");
+        QCOMPARE(box.text(), QString("9991"));
     }
 };
 
