@@ -1,48 +1,79 @@
+// The item lists the "Have all" boxes leave, checked against pairs written out here from the
+// file format rather than against the library's own tables, so that a wrong entry in a table
+// fails.
+
 #include "state/fills.h"
 
+#include <cstdint>
+#include <initializer_list>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 namespace Process {
-
-void PrintTo(const ItemEntry& entry, std::ostream* out) {
-    *out << '(' << int{entry.id} << ',' << int{entry.category} << ')';
-}
-
 namespace {
 
-using Pairs = std::vector<ItemEntry>;
+using Bytes = std::vector<std::uint8_t>;
 
-// The (id, category) pairs of the slots a fill used, up to the first empty slot, after checking
-// that every slot from there on is empty.
-Pairs FilledSlots(const std::array<std::uint8_t, kItemListWidth>& list) {
-    Pairs pairs;
-    std::size_t slot = 0;
-    for (; slot < kItemSlots && list[2 * slot] != 0; ++slot) {
-        pairs.push_back({list[2 * slot], list[2 * slot + 1]});
+// The 96 bytes of an item list whose first slots hold `pairs`, the rest zero.
+Bytes ListOf(std::initializer_list<std::pair<int, int>> pairs) {
+    Bytes list(96, 0);
+    std::size_t at = 0;
+    for (const auto& [id, category] : pairs) {
+        list.at(at++) = static_cast<std::uint8_t>(id);
+        list.at(at++) = static_cast<std::uint8_t>(category);
     }
-    for (std::size_t rest = 2 * slot; rest < list.size(); ++rest) {
-        EXPECT_EQ(list[rest], 0) << "byte " << rest << " after the last filled slot";
-    }
-    return pairs;
+    return list;
 }
 
-Pairs Counted(std::uint8_t category, std::uint8_t count) {
-    Pairs pairs;
-    for (std::uint8_t id = 1; id <= count; ++id) {
-        pairs.push_back({id, category});
+// Ids 1..count of one category.
+Bytes Counted(int category, int count) {
+    Bytes list(96, 0);
+    for (int id = 1; id <= count; ++id) {
+        list.at(2 * static_cast<std::size_t>(id - 1)) = static_cast<std::uint8_t>(id);
+        list.at(2 * static_cast<std::size_t>(id - 1) + 1) = static_cast<std::uint8_t>(category);
     }
-    return pairs;
+    return list;
 }
+
+const Bytes kMiscAndJades = ListOf({{1, 5},
+                                    {2, 5},
+                                    {3, 5},
+                                    {4, 5},
+                                    {1, 6},
+                                    {2, 6},
+                                    {3, 6},
+                                    {4, 6},
+                                    {5, 6},
+                                    {6, 6},
+                                    {7, 6},
+                                    {8, 6},
+                                    {9, 6}});
+
+// Every slot holds a key: ids 23..31 and 47..50 do not exist.
+const Bytes kKeys = [] {
+    constexpr int kIds[48] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15, 16,
+                              17, 18, 19, 20, 21, 22, 32, 33, 34, 35, 36, 37, 38, 39, 40, 41,
+                              42, 43, 44, 45, 46, 51, 52, 53, 54, 55, 56, 57, 58, 59, 60, 61};
+    Bytes list;
+    for (const int id : kIds) {
+        list.push_back(static_cast<std::uint8_t>(id));
+        list.push_back(7);
+    }
+    return list;
+}();
 
 EditorValues Ticked(std::initializer_list<std::size_t> boxes, bool spells = false) {
     EditorValues values;
     for (const std::size_t box : boxes) {
-        values.items[box] = true;
+        values.items.at(box) = true;
     }
     values.spells = spells;
     return values;
+}
+
+Bytes ItemListOf(const FillOutcome& outcome) {
+    return outcome.itemList ? Bytes(outcome.itemList->begin(), outcome.itemList->end()) : Bytes();
 }
 
 TEST(FillsTest, NothingTickedFillsNothing) {
@@ -51,57 +82,38 @@ TEST(FillsTest, NothingTickedFillsNothing) {
     EXPECT_FALSE(outcome.spells);
 }
 
-TEST(FillsTest, EachItemBoxFillsItsCategory) {
-    const Pairs expected[kItemBoxCount] = {Counted(0, 35),
-                                           Counted(1, 18),
-                                           Counted(2, 9),
-                                           Counted(3, 9),
-                                           Counted(4, 7),
-                                           Pairs(kMiscAndJades.begin(), kMiscAndJades.end()),
-                                           Pairs(kKeys.begin(), kKeys.end())};
-    for (std::size_t box = 0; box < kItemBoxCount; ++box) {
-        const FillOutcome outcome = ApplyFills(Ticked({box}));
-        ASSERT_TRUE(outcome.itemList.has_value()) << "box " << box;
-        EXPECT_EQ(FilledSlots(*outcome.itemList), expected[box]) << "box " << box;
-        EXPECT_FALSE(outcome.spells);
-    }
-}
-
-TEST(FillsTest, ListsHoldTheKnownIds) {
-    EXPECT_EQ(Pairs(kMiscAndJades.begin(), kMiscAndJades.begin() + 5),
-              (Pairs{{1, 5}, {2, 5}, {3, 5}, {4, 5}, {1, 6}}));
-    EXPECT_EQ(kKeys[21].id, 22);
-    EXPECT_EQ(kKeys[22].id, 32);
-    EXPECT_EQ(kKeys[36].id, 46);
-    EXPECT_EQ(kKeys[37].id, 51);
-    EXPECT_EQ(kKeys[47].id, 61);
-}
-
-// Every item fill clears the list first, so the last ticked one in save order survives.
-TEST(FillsTest, LastTickedItemFillInSaveOrderWins) {
+// Every item fill clears the list first, so of several ticked boxes the last in save order
+// (N. Items, Weapons, Helms, Armors, Shields, Misc. & Jades, Keys) stays.
+TEST(FillsTest, TheLastTickedItemBoxInSaveOrderFillsTheList) {
     struct Case {
         std::initializer_list<std::size_t> boxes;
-        Pairs survivor;
+        Bytes list;
     };
     const Case cases[] = {
+        {{0}, Counted(0, 35)},
+        {{1}, Counted(1, 18)},
+        {{2}, Counted(2, 9)},
+        {{3}, Counted(3, 9)},
+        {{4}, Counted(4, 7)},
+        {{5}, kMiscAndJades},
+        {{6}, kKeys},
         {{0, 2}, Counted(2, 9)},
-        {{4, 3}, Counted(4, 7)},  // Shields come after Armors in save order
-        {{0, 1, 2, 3, 4, 5, 6}, Pairs(kKeys.begin(), kKeys.end())},
-        {{6, 5}, Pairs(kKeys.begin(), kKeys.end())},
-        {{5, 0}, Pairs(kMiscAndJades.begin(), kMiscAndJades.end())},
+        {{4, 3}, Counted(4, 7)},
+        {{0, 1, 2, 3, 4, 5, 6}, kKeys},
+        {{6, 5}, kKeys},
+        {{5, 0}, kMiscAndJades},
     };
     for (const Case& c : cases) {
         const FillOutcome outcome = ApplyFills(Ticked(c.boxes));
-        ASSERT_TRUE(outcome.itemList.has_value());
-        EXPECT_EQ(FilledSlots(*outcome.itemList), c.survivor);
+        EXPECT_EQ(ItemListOf(outcome), c.list) << "boxes starting with " << *c.boxes.begin();
+        EXPECT_FALSE(outcome.spells);
     }
 }
 
 TEST(FillsTest, SpellsCombineWithAnyItemFill) {
     const FillOutcome outcome = ApplyFills(Ticked({1, 6}, true));
     EXPECT_TRUE(outcome.spells);
-    ASSERT_TRUE(outcome.itemList.has_value());
-    EXPECT_EQ(FilledSlots(*outcome.itemList), Pairs(kKeys.begin(), kKeys.end()));
+    EXPECT_EQ(ItemListOf(outcome), kKeys);
 
     const FillOutcome spellsOnly = ApplyFills(Ticked({}, true));
     EXPECT_TRUE(spellsOnly.spells);

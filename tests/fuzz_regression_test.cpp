@@ -1,8 +1,8 @@
 // Inputs on which fuzz/fuzz-save found the library breaking a property, kept so that they stay
-// fixed.
+// fixed. (The files fuzz-save first found refused with their descriptor left open, empty ones
+// among them, are in refused_files_test.)
 
 #include <cerrno>
-#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -15,51 +15,35 @@
 namespace Process::testing {
 namespace {
 
-// A file refused after it was opened (too short, not a regular file, or one whose fstat fails)
-// kept its descriptor open: the refusal is thrown from StateFile's constructor, where its
-// destructor never runs. fuzz-save ran out of descriptors after about 337,000 inputs; the first
-// input that shows it is an empty one, which saves to an empty file.
-class RefusedFileTest : public SaveStateTest {
-protected:
-    // Runs a refused load or save and checks that it closed every descriptor it opened.
-    static void ExpectRefusedAndClosed(const std::function<void(FileSystem&)>& run,
-                                       ScriptedFileSystem files = {}) {
-        EXPECT_THROW(run(files), StateError);
-        EXPECT_EQ(files.Count("open"), 1u);
-        EXPECT_EQ(files.Count("close"), files.Count("open"));
-    }
+// A file refused after it was opened kept its descriptor open: the refusal was thrown from
+// StateFile's constructor, where its destructor never runs, and fuzz-save ran out of descriptors
+// after about 337,000 inputs. Here the fstat of the open file fails.
+class RefusedAfterOpeningTest : public SaveStateTest {};
 
-    static void Load(const std::string& fileName, FileSystem& files) {
+TEST_F(RefusedAfterOpeningTest, AFileWhoseStatusCannotBeReadIsClosed) {
+    const auto statOf = [](auto&& run) {
+        ScriptedFileSystem recorded;
+        run(recorded);
+        return recorded.Numbers("stat").front();
+    };
+    const auto load = [&](FileSystem& files) {
         EditorValues values;
-        ReadState(fileName, values, files);
-    }
+        ReadState(name, values, files);
+    };
+    const auto save = [&](FileSystem& files) {
+        WriteState(name, EditorValues{"9999", "80", "120"}, {}, files);
+    };
+    ScriptedFileSystem loading(statOf(load), EIO);
+    EXPECT_THROW(load(loading), StateError);
+    EXPECT_EQ(loading.Count("open"), 1u);
+    EXPECT_EQ(loading.OpenDescriptors(), 0u);
 
-    static void Save(const std::string& fileName, FileSystem& files) {
-        WriteState(fileName, EditorValues{"9999", "80", "120"}, {}, files);
-    }
-};
-
-TEST_F(RefusedFileTest, TooShortFilesAreClosed) {
-    for (const std::size_t size : {std::size_t{0}, std::size_t{100}, std::size_t{5522}}) {
-        SCOPED_TRACE(size);
-        WriteAll(path, Bytes(size, 0xA5));
-        ExpectRefusedAndClosed([&](FileSystem& files) { Load(name, files); });
-        ExpectRefusedAndClosed([&](FileSystem& files) { Save(name, files); });
-        EXPECT_EQ(ReadAll(path), Bytes(size, 0xA5));
-    }
-}
-
-TEST_F(RefusedFileTest, AFolderIsClosed) {
-    // Only a load opens a folder: opening it for writing already fails.
-    ExpectRefusedAndClosed([&](FileSystem& files) { Load(folder.string(), files); });
-}
-
-TEST_F(RefusedFileTest, AFileWhoseStatusCannotBeReadIsClosed) {
-    constexpr std::size_t kStatCall = 2;  // open, then fstat
-    ExpectRefusedAndClosed([&](FileSystem& files) { Load(name, files); },
-                           ScriptedFileSystem(kStatCall, EIO));
-    ExpectRefusedAndClosed([&](FileSystem& files) { Save(name, files); },
-                           ScriptedFileSystem(kStatCall, EIO));
+    const std::size_t statOfSave = statOf(save);
+    WriteAll(path, original);
+    ScriptedFileSystem saving(statOfSave, EIO);
+    EXPECT_THROW(save(saving), StateError);
+    EXPECT_EQ(saving.Count("open"), 1u);
+    EXPECT_EQ(saving.OpenDescriptors(), 0u);
     EXPECT_EQ(ReadAll(path), original);
 }
 

@@ -1,7 +1,7 @@
 #include <fcntl.h>
-#include <sys/stat.h>
 
-#include <gmock/gmock.h>
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 #include "save_state_fixture.h"
@@ -12,8 +12,6 @@
 namespace Process::testing {
 namespace {
 
-using ::testing::HasSubstr;
-
 class ReadStateTest : public SaveStateTest {
 protected:
     EditorValues Loaded() {
@@ -22,9 +20,9 @@ protected:
         return values;
     }
 
-    // The message of the StateError that loading `fileName` throws, after checking that the
+    // The facts of the StateError that loading `fileName` throws, after checking that the
     // editor values were left as they were.
-    std::string LoadError(const std::string& fileName) {
+    StateFailure LoadError(const std::string& fileName) {
         EditorValues values{"g", "l", "r"};
         values.items[3] = true;
         try {
@@ -33,7 +31,7 @@ protected:
             EXPECT_EQ(values.gold, "g");
             EXPECT_EQ(values.hitPointsLeft, "l");
             EXPECT_EQ(values.hitPointsRight, "r");
-            return error.what();
+            return error;
         }
         ADD_FAILURE() << "loading " << fileName << " succeeded";
         return {};
@@ -69,9 +67,8 @@ TEST_F(ReadStateTest, SetsTheTextsOnlyAndNeverWrites) {
     EXPECT_EQ(values.items, (std::array{true, false, true, false, true, false, true}));
     EXPECT_TRUE(values.spells);
     EXPECT_EQ(ReadAll(path), original);
-    ASSERT_FALSE(files.Calls().empty());
-    EXPECT_EQ(files.Calls().front().flags & O_ACCMODE, O_RDONLY);
-    EXPECT_EQ(files.Count("open"), 1u);
+    ASSERT_EQ(files.Count("open"), 1u);
+    EXPECT_EQ(files.Calls().at(files.Numbers("open").front() - 1).flags & O_ACCMODE, O_RDONLY);
     EXPECT_LE(files.Count("read"), 3u);
     EXPECT_EQ(files.Count("write"), 0u);
     EXPECT_EQ(files.Count("close"), 1u);
@@ -94,31 +91,12 @@ TEST_F(ReadStateTest, LoadsAReadOnlyFile) {
 
 TEST_F(ReadStateTest, MissingFileIsAnErrorAndIsNotCreated) {
     const auto missing = folder / "missing.zst";
-    const std::string message = LoadError(missing.string());
-    EXPECT_THAT(message, HasSubstr(missing.string()));
-    EXPECT_THAT(message, HasSubstr("No such file or directory"));
+    const StateFailure error = LoadError(missing.string());
+    EXPECT_EQ(error.kind, Failure::Open);
+    EXPECT_EQ(error.file, missing.string());
+    EXPECT_EQ(error.code, std::errc::no_such_file_or_directory);
+    EXPECT_FALSE(error.saving);
     EXPECT_FALSE(std::filesystem::exists(missing));
-}
-
-TEST_F(ReadStateTest, RefusesAnIncompleteFileAndGivesItsSize) {
-    WriteAll(path, Bytes(original.begin(), original.begin() + 5522));
-    EXPECT_THAT(LoadError(name), HasSubstr("5522 bytes"));
-
-    WriteAll(path, Bytes());
-    EXPECT_THAT(LoadError(name), HasSubstr("0 bytes"));
-
-    WriteAll(path, Bytes(original.begin(), original.begin() + 5523));
-    EXPECT_NO_THROW(Loaded());
-}
-
-TEST_F(ReadStateTest, RefusesWhatIsNotARegularFile) {
-    EXPECT_THAT(LoadError(folder.string()), HasSubstr("not a regular file"));
-
-    const auto fifo = folder / "pipe.zst";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_THAT(LoadError(fifo.string()), HasSubstr("not a regular file"));
-
-    EXPECT_THAT(LoadError("/dev/null"), HasSubstr("not a regular file"));
 }
 
 }  // namespace

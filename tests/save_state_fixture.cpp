@@ -35,7 +35,7 @@ void SaveStateTest::SetUp() {
     folder = folderTemplate;
     path = folder / "game.zst";
     name = path.string();
-    original = SeededBytes(kSaveStateSize, 20261212);
+    original = SeededBytes(size_, 20261212);
     WriteAll(path, original);
 }
 

@@ -13,14 +13,19 @@ using Bytes = std::vector<std::uint8_t>;
 
 // The size of a real save state, well past the last position the editor touches.
 inline constexpr std::size_t kSaveStateSize = std::size_t{272} * 1024;
+// The smallest complete save state: it ends at the last position the editor touches.
+inline constexpr std::size_t kShortestSaveState = 5523;
 
 [[nodiscard]] Bytes SeededBytes(std::size_t size, std::uint32_t seed);
 [[nodiscard]] Bytes ReadAll(const std::filesystem::path& path);
 void WriteAll(const std::filesystem::path& path, const Bytes& bytes);
 
-// A fresh folder with one save state of seeded random bytes in it.
+// A fresh folder with one save state of seeded random bytes in it, by default the smallest
+// complete one.
 class SaveStateTest : public ::testing::Test {
 protected:
+    explicit SaveStateTest(std::size_t size = kShortestSaveState) : size_(size) {}
+
     void SetUp() override;
     void TearDown() override;
 
@@ -33,6 +38,9 @@ protected:
     std::filesystem::path path;
     std::string name;  // path as the library takes it
     Bytes original;    // the file's bytes as SetUp wrote them
+
+private:
+    std::size_t size_;
 };
 
 }  // namespace Process::testing

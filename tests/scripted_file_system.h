@@ -1,15 +1,26 @@
 #pragma once
 
+#include <sys/types.h>
+
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "state/file_system.h"
 
 namespace Process::testing {
 
-// The real system calls, recorded in order; the call numbered `failAt` (counting from 1) fails
-// with `error` instead of reaching the system.
+// The real system calls, recorded in order, with a script per call number (counting from 1 over
+// all calls): a call may fail with an errno instead of reaching the system, a read or write may
+// move fewer bytes than asked (0: the file "ended"), and an action may run just before a call, to
+// play another program that renames, relinks or truncates the file at that moment.
 class ScriptedFileSystem final : public FileSystem {
 public:
     struct Call {
@@ -20,34 +31,69 @@ public:
     };
 
     ScriptedFileSystem() = default;
-    ScriptedFileSystem(std::size_t failAt, int error) : failAt_(failAt), error_(error) {}
+    // The call numbered `failAt` fails with `error`.
+    ScriptedFileSystem(std::size_t failAt, int error) { FailAt(failAt, error); }
+
+    // The call numbered `call` fails with `error` without reaching the system.
+    ScriptedFileSystem& FailAt(std::size_t call, int error) {
+        scripts_[call].error = error;
+        return *this;
+    }
+    // The read or write numbered `call` moves at most `bytes`; 0 moves none and returns 0.
+    ScriptedFileSystem& LimitAt(std::size_t call, std::size_t bytes) {
+        scripts_[call].limit = bytes;
+        return *this;
+    }
+    // Every read and write moves at most `bytes` (a script for one call takes precedence).
+    ScriptedFileSystem& LimitEvery(std::size_t bytes) {
+        limitEvery_ = bytes;
+        return *this;
+    }
+    // `action` runs just before the call numbered `call`.
+    ScriptedFileSystem& Before(std::size_t call, std::function<void()> action) {
+        scripts_[call].before = std::move(action);
+        return *this;
+    }
 
     int Look(const char* path, Status& status) override {
-        return Record({"look"}) ? SystemFileSystem().Look(path, status) : -1;
+        return Begin({"look"}) ? SystemFileSystem().Look(path, status) : -1;
     }
     int Open(const char* path, int flags) override {
-        return Record({"open", flags}) ? SystemFileSystem().Open(path, flags) : -1;
+        if (!Begin({"open", flags})) {
+            return -1;
+        }
+        const int fd = SystemFileSystem().Open(path, flags);
+        if (fd >= 0) {
+            open_.insert(fd);
+        }
+        return fd;
     }
     int Stat(int fd, Status& status) override {
-        return Record({"stat"}) ? SystemFileSystem().Stat(fd, status) : -1;
+        return Begin({"stat"}) ? SystemFileSystem().Stat(fd, status) : -1;
     }
     ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) override {
-        return Record({"read", 0, count, offset})
-                   ? SystemFileSystem().ReadAt(fd, buffer, count, offset)
-                   : -1;
+        if (!Begin({"read", 0, count, offset})) {
+            return -1;
+        }
+        const std::size_t allowed = Allowed(count);
+        return allowed == 0 ? 0 : SystemFileSystem().ReadAt(fd, buffer, allowed, offset);
     }
     ssize_t WriteAt(int fd, const void* buffer, std::size_t count, off_t offset) override {
-        return Record({"write", 0, count, offset})
-                   ? SystemFileSystem().WriteAt(fd, buffer, count, offset)
-                   : -1;
+        if (!Begin({"write", 0, count, offset})) {
+            return -1;
+        }
+        const std::size_t allowed = Allowed(count);
+        return allowed == 0 ? 0 : SystemFileSystem().WriteAt(fd, buffer, allowed, offset);
     }
-    int Flush(int fd) override { return Record({"flush"}) ? SystemFileSystem().Flush(fd) : -1; }
+    int Flush(int fd) override { return Begin({"flush"}) ? SystemFileSystem().Flush(fd) : -1; }
     int Close(int fd) override {
         // A failing close still releases the descriptor, as close(2) does on Linux.
-        const bool pass = Record({"close"});
+        const bool pass = Begin({"close"});
+        const int error = errno;
         const int result = SystemFileSystem().Close(fd);
+        open_.erase(fd);
         if (!pass) {
-            errno = error_;
+            errno = error;
             return -1;
         }
         return result;
@@ -55,27 +101,63 @@ public:
 
     [[nodiscard]] const std::vector<Call>& Calls() const { return calls_; }
     [[nodiscard]] std::size_t Count(const std::string& operation) const {
-        std::size_t n = 0;
-        for (const Call& call : calls_) {
-            n += call.operation == operation ? 1 : 0;
-        }
-        return n;
+        return static_cast<std::size_t>(
+            std::count_if(calls_.begin(), calls_.end(),
+                          [&](const Call& call) { return call.operation == operation; }));
     }
+    // The numbers of the calls of one operation, in order.
+    [[nodiscard]] std::vector<std::size_t> Numbers(const std::string& operation) const {
+        std::vector<std::size_t> numbers;
+        for (std::size_t i = 0; i < calls_.size(); ++i) {
+            if (calls_[i].operation == operation) {
+                numbers.push_back(i + 1);
+            }
+        }
+        return numbers;
+    }
+    // Descriptors opened through this object and not closed yet.
+    [[nodiscard]] std::size_t OpenDescriptors() const { return open_.size(); }
 
 private:
-    // Returns whether the call goes ahead; a failing call leaves the error in errno.
-    bool Record(Call call) {
+    struct Script {
+        std::optional<int> error;
+        std::optional<std::size_t> limit;
+        std::function<void()> before;
+    };
+
+    // Records the call and runs its script. Returns whether the call goes ahead; a failing call
+    // leaves its error in errno.
+    bool Begin(Call call) {
         calls_.push_back(std::move(call));
-        if (calls_.size() == failAt_) {
-            errno = error_;
+        current_ = nullptr;
+        const auto script = scripts_.find(calls_.size());
+        if (script == scripts_.end()) {
+            return true;
+        }
+        current_ = &script->second;
+        if (current_->before) {
+            current_->before();
+        }
+        if (current_->error) {
+            errno = *current_->error;
             return false;
         }
         return true;
     }
 
+    // How many of `count` bytes the current read or write may move.
+    [[nodiscard]] std::size_t Allowed(std::size_t count) const {
+        if (current_ != nullptr && current_->limit) {
+            return std::min(count, *current_->limit);
+        }
+        return limitEvery_ ? std::min(count, *limitEvery_) : count;
+    }
+
     std::vector<Call> calls_;
-    std::size_t failAt_ = 0;
-    int error_ = 0;
+    std::map<std::size_t, Script> scripts_;
+    const Script* current_ = nullptr;
+    std::optional<std::size_t> limitEvery_;
+    std::set<int> open_;
 };
 
 }  // namespace Process::testing

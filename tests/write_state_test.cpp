@@ -1,9 +1,7 @@
 #include <fcntl.h>
-#include <sys/stat.h>
 
 #include <map>
 
-#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include "save_state_fixture.h"
@@ -13,8 +11,6 @@
 
 namespace Process::testing {
 namespace {
-
-using ::testing::HasSubstr;
 
 // Expected bytes by 1-based position.
 using Changes = std::map<std::size_t, Bytes>;
@@ -39,9 +35,9 @@ protected:
         }
     }
 
-    // The message of the StateError that saving throws, after checking that the file is as it
-    // was before.
-    std::string RefusedSave(const EditorValues& values, const std::string& fileName) {
+    // The facts of the StateError that saving throws, after checking that the file is as it was
+    // before.
+    StateFailure RefusedSave(const EditorValues& values, const std::string& fileName) {
         const Bytes before =
             std::filesystem::is_regular_file(fileName) ? ReadAll(fileName) : Bytes();
         try {
@@ -50,7 +46,7 @@ protected:
             if (std::filesystem::is_regular_file(fileName)) {
                 EXPECT_EQ(ReadAll(fileName), before) << "a refused save changed the file";
             }
-            return error.what();
+            return error;
         }
         ADD_FAILURE() << "saving " << fileName << " succeeded";
         return {};
@@ -173,45 +169,53 @@ TEST_F(WriteStateTest, EmptyNameDoesNothing) {
 TEST_F(WriteStateTest, RefusesABadTextBeforeOpeningTheFile) {
     struct Case {
         EditorValues values;
-        std::string box;
+        Failure kind;
+        std::string text;
+        HitPointBox box = HitPointBox::Left;
     };
     const Case cases[] = {
-        {Values("", "1", "1"), "Gold"},
-        {Values("abc", "1", "1"), "Gold"},
-        {Values("2147483648", "1", "1"), "Gold"},
-        {Values("1", "7e4", "1"), "Left hit points"},
-        {Values("1", "1", "9e9"), "Right hit points"},
-        {Values("1", "65535.5", "1"), "Left hit points"},
-        {Values("1", "1", "-9e8"), "Right hit points"},
-        {Values("1", "1", "1e999"), "Right hit points"},
+        {Values("", "1", "1"), Failure::GoldRefused, ""},
+        {Values("abc", "1", "1"), Failure::GoldRefused, "abc"},
+        {Values("2147483648", "1", "1"), Failure::GoldRefused, "2147483648"},
+        {Values("1", "7e4", "1"), Failure::HitPointsRefused, "7e4", HitPointBox::Left},
+        {Values("1", "1", "9e9"), Failure::HitPointsRefused, "9e9", HitPointBox::Right},
+        {Values("1", "65535.5", "1"), Failure::HitPointsRefused, "65535.5", HitPointBox::Left},
+        {Values("1", "1", "-9e8"), Failure::HitPointsRefused, "-9e8", HitPointBox::Right},
+        {Values("1", "1", "1e999"), Failure::HitPointsRefused, "1e999", HitPointBox::Right},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         ScriptedFileSystem files;
         try {
             WriteState(name, c.values, {}, files);
-            ADD_FAILURE() << "saved " << c.values.gold << ", " << c.values.hitPointsLeft << ", "
-                          << c.values.hitPointsRight;
+            ADD_FAILURE() << "saved a refused text";
         } catch (const StateError& error) {
-            EXPECT_THAT(error.what(), HasSubstr(c.box));
-            EXPECT_THAT(error.what(), HasSubstr("Nothing was written"));
+            EXPECT_EQ(error.kind, c.kind);
+            EXPECT_EQ(error.text, c.text);
+            if (c.kind == Failure::HitPointsRefused) {
+                EXPECT_EQ(error.box, c.box);
+            }
+            EXPECT_TRUE(error.written.empty());
         }
-        EXPECT_TRUE(files.Calls().empty()) << "the file was opened for a refused text";
+        EXPECT_TRUE(files.Calls().empty()) << "the file was looked at for a refused text";
         EXPECT_EQ(ReadAll(path), original);
     }
 }
 
-TEST_F(WriteStateTest, RefusesAnIncompleteFileAndNeverLengthensOne) {
-    WriteAll(path, Bytes(original.begin(), original.begin() + 5522));
-    original = ReadAll(path);
-    EXPECT_THAT(RefusedSave(Values("1", "1", "1"), name), HasSubstr("5522 bytes"));
-
-    WriteAll(path, Bytes(original.begin(), original.begin() + 5000));
-    EXPECT_THAT(RefusedSave(Values("1", "1", "1"), name), HasSubstr("5000 bytes"));
+TEST_F(WriteStateTest, RefusedGoldNamesTheSeparatorsTheReadingTakes) {
+    ScriptedFileSystem files;
+    try {
+        WriteState(name, Values("1.000.000,5x", "1", "1"), NumberFormat{",", "."}, files);
+        ADD_FAILURE() << "saved a refused gold text";
+    } catch (const StateError& error) {
+        EXPECT_EQ(error.kind, Failure::GoldRefused);
+        EXPECT_EQ(error.decimalSeparator, ",");
+        EXPECT_EQ(error.groupSeparators, std::vector<std::string>{"."});
+    }
 }
 
 TEST_F(WriteStateTest, SavesAFileOfExactlyTheLastPosition) {
-    WriteAll(path, Bytes(original.begin(), original.begin() + 5523));
-    original = ReadAll(path);
+    ASSERT_EQ(original.size(), 5523u);
     EditorValues values = Values("1", "2", "3");
     values.items[6] = true;
     WriteState(name, values);
@@ -223,36 +227,40 @@ TEST_F(WriteStateTest, NeverCreatesAFile) {
     EditorValues values;
     ReadState(name, values);
     std::filesystem::remove(path);
-    EXPECT_THAT(RefusedSave(values, name), HasSubstr("No such file or directory"));
+    const StateFailure error = RefusedSave(values, name);
+    EXPECT_EQ(error.kind, Failure::Open);
+    EXPECT_EQ(error.file, name);
+    EXPECT_EQ(error.code, std::errc::no_such_file_or_directory);
+    EXPECT_TRUE(error.written.empty());
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-TEST_F(WriteStateTest, RefusesWhatIsNotARegularFile) {
-    EXPECT_THAT(RefusedSave(Values("1", "1", "1"), folder.string()), HasSubstr(folder.string()));
-    const auto fifo = folder / "pipe.zst";
-    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    EXPECT_THAT(RefusedSave(Values("1", "1", "1"), fifo.string()), HasSubstr("not a regular file"));
-}
-
-TEST_F(WriteStateTest, FlushesEveryHandleAndStaysWithinItsCallBudget) {
+// Three handles (the main one, then one per hit-point word), each looked at before it is opened,
+// never opened to create, truncate or append, and flushed and checked for its size before it is
+// closed; one write per range.
+TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
     EditorValues values = Values("1", "2", "3");
     values.items.fill(true);
     values.spells = true;
     ScriptedFileSystem files;
     WriteState(name, values, {}, files);
-    EXPECT_LE(files.Count("open"), 3u);
-    EXPECT_LE(files.Count("write"), 6u);
+    EXPECT_EQ(files.Count("look"), 3u);
+    EXPECT_EQ(files.Count("open"), 3u);
+    EXPECT_EQ(files.Count("write"), 6u);
     EXPECT_EQ(files.Count("read"), 0u);
-    EXPECT_EQ(files.Count("flush"), files.Count("open"));
-    EXPECT_EQ(files.Count("close"), files.Count("open"));
-    for (std::size_t i = 0; i < files.Calls().size(); ++i) {
-        const auto& call = files.Calls()[i];
+    EXPECT_EQ(files.Count("flush"), 3u);
+    EXPECT_EQ(files.Count("close"), 3u);
+    EXPECT_EQ(files.OpenDescriptors(), 0u);
+    std::string sinceOpen;  // the first letters of the calls since the last open
+    for (const auto& call : files.Calls()) {
         if (call.operation == "open") {
             EXPECT_EQ(call.flags & (O_CREAT | O_TRUNC | O_APPEND), 0);
+            sinceOpen.clear();
         }
+        sinceOpen += call.operation.front();
         if (call.operation == "close") {
-            ASSERT_GT(i, 0u);
-            EXPECT_EQ(files.Calls()[i - 1].operation, "flush") << "closed without flushing";
+            EXPECT_TRUE(sinceOpen.ends_with("wfsc"))
+                << "written, flushed, size checked: " << sinceOpen;
         }
     }
 }
