@@ -1,22 +1,29 @@
 # Sourced by the scripts that run a program in an X server of their own: a fresh Xvfb on a free
 # display, no window manager, and the environment that makes Qt use xcb and its own widgets
-# (its own file chooser among them) with no settings written outside a temporary folder.
+# (its own file chooser among them) with no settings written outside a temporary folder, in
+# English unless the caller sets LANGUAGE after start_xvfb.
 #
 #   source scripts/xvfb-session.sh
 #   start_xvfb [SCREEN]      SCREEN as Xvfb takes it, 1024x768x24 unless given
 #   stop_on_exit PID         the program is stopped when the script exits
+#   run_on_exit COMMAND...   the command runs when the script exits, after the programs stop
 #
 # $work is a temporary folder, removed on exit together with everything started.
 
 work=$(mktemp -d)
 xvfb_session_pids=()
+xvfb_session_commands=()
 
 stop_on_exit() { xvfb_session_pids+=("$1"); }
+run_on_exit() { xvfb_session_commands+=("$(printf '%q ' "$@")"); }
 
 xvfb_session_end() {
     local i
     for ((i = ${#xvfb_session_pids[@]} - 1; i >= 0; i--)); do
         kill "${xvfb_session_pids[i]}" 2>/dev/null || true
+    done
+    for ((i = ${#xvfb_session_commands[@]} - 1; i >= 0; i--)); do
+        eval "${xvfb_session_commands[i]}" || true
     done
     rm -rf "$work"
 }
@@ -35,8 +42,8 @@ start_xvfb() {
     [[ -s $work/display ]] || { echo "Xvfb reported no display" >&2; return 1; }
     export DISPLAY=":$(<"$work/display")"
 
-    unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME DESKTOP_SESSION
-    export QT_QPA_PLATFORM=xcb
+    unset XDG_CURRENT_DESKTOP QT_QPA_PLATFORMTHEME DESKTOP_SESSION LANGUAGE WAYLAND_DISPLAY
+    export QT_QPA_PLATFORM=xcb LC_ALL=C.UTF-8
     export HOME="$work" XDG_CONFIG_HOME="$work/config" XDG_RUNTIME_DIR="$work/runtime"
     mkdir -m 700 "$work/runtime"
 }
