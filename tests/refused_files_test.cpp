@@ -33,6 +33,10 @@ struct RefusedName {
     std::size_t opens = 0;
 };
 
+void PrintTo(const RefusedName& refused, std::ostream* out) {
+    *out << refused.label;
+}
+
 RefusedName TooShort(const char* label, std::size_t size) {
     return {label,
             [size](const std::filesystem::path& folder) {
@@ -75,6 +79,10 @@ const RefusedName kRefusedNames[] = {
 };
 
 enum class Operation { Load, Save };
+
+void PrintTo(Operation operation, std::ostream* out) {
+    *out << (operation == Operation::Load ? "load" : "save");
+}
 
 class RefusedFilesTest : public SaveStateTest,
                          public ::testing::WithParamInterface<std::tuple<RefusedName, Operation>> {
