@@ -78,8 +78,8 @@ constexpr std::array<const char*, Process::kItemBoxCount> kItemBoxFillTexts{
 };
 
 [[nodiscard]] int SlotsFilled(std::span<const Process::IdRun> runs) {
-    return std::accumulate(runs.begin(), runs.end(), 0, [](int slots, const Process::IdRun& run) {
-        return slots + run.last - run.first + 1;
+    return std::accumulate(runs.begin(), runs.end(), 0, [](int filled, const Process::IdRun& run) {
+        return filled + run.last - run.first + 1;
     });
 }
 

@@ -1,0 +1,505 @@
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <memory>
+
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QUrl>
+#include <QWindow>
+
+#include "save_state_file.h"
+#include "window_fixture.h"
+
+namespace {
+
+constexpr qsizetype kGold = 3976;
+const QString kAppTitle = QStringLiteral("Tolvrane Save State Editor");
+
+// A file that is not yet a whole save state, as while the emulator is still writing it.
+class UnfinishedFile {
+public:
+    UnfinishedFile() : path_(folder_.filePath(QStringLiteral("slot2.zst"))) {
+        QFile file(path_);
+        if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray(100, '\x07')) != 100) {
+            throw std::runtime_error("cannot write " + path_.toStdString());
+        }
+    }
+    [[nodiscard]] QString path() const { return path_; }
+    [[nodiscard]] QString folder() const { return folder_.path(); }
+    [[nodiscard]] QByteArray Bytes() const {
+        QFile file(path_);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+private:
+    QTemporaryDir folder_;
+    QString path_;
+};
+
+void SetModified(const QString& path, std::int64_t seconds) {
+    const timespec times[2]{{seconds, 0}, {seconds, 0}};
+    if (utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) {
+        throw std::runtime_error("cannot touch " + path.toStdString());
+    }
+}
+
+[[nodiscard]] std::int64_t ModifiedSeconds(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0) {
+        throw std::runtime_error("cannot stat " + path.toStdString());
+    }
+    return status.st_mtim.tv_sec;
+}
+
+[[nodiscard]] std::unique_ptr<QMimeData> Files(const QStringList& paths) {
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString& path : paths) {
+        urls << (path.contains("://") ? QUrl(path) : QUrl::fromLocalFile(path));
+    }
+    data->setUrls(urls);
+    return data;
+}
+
+[[nodiscard]] std::unique_ptr<QMimeData> Text(const QString& text) {
+    auto data = std::make_unique<QMimeData>();
+    data->setText(text);
+    return data;
+}
+
+// Drags `data` over `target`'s middle and drops it; true when both the drag and the drop were
+// accepted.
+bool DragAndDrop(QWidget& target, const QMimeData& data) {
+    const QPoint middle = target.rect().center();
+    QDragEnterEvent enter(middle, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &enter);
+    if (!enter.isAccepted()) {
+        return false;
+    }
+    QDropEvent drop(QPointF(middle), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(&target, &drop);
+    return drop.isAccepted();
+}
+
+}  // namespace
+
+class WindowDocumentTest : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<WindowFixture> editor_;
+    std::unique_ptr<SaveStateFile> state_;
+    std::unique_ptr<UnfinishedFile> unfinished_;
+
+    [[nodiscard]] QString ShownTitle() {
+        frmEditor& window = editor_->window();
+        if (!window.isVisible()) {
+            window.show();
+            if (!QTest::qWaitForWindowExposed(&window)) {
+                return QStringLiteral("(not shown)");
+            }
+        }
+        return window.windowHandle()->title();
+    }
+    [[nodiscard]] QByteArray SavedGold() const { return state_->At(kGold, 4); }
+    [[nodiscard]] bool Marked() { return editor_->window().isWindowModified(); }
+
+    // One user action of the title table.
+    void Do(const QString& step) {
+        if (step == "load") {
+            editor_->dialogs().answers.push_back(QMessageBox::Discard);
+            editor_->Load(state_->path());
+        } else if (step == "edit") {
+            editor_->Box("txtGold").setText("4242");
+        } else if (step == "tick") {
+            editor_->Tick("chkItem_1").toggle();
+        } else if (step == "save") {
+            editor_->Save();
+        } else if (step == "failed save") {
+            editor_->files().failWrites = true;
+            editor_->Save();
+            editor_->files().failWrites = false;
+        } else if (step == "refused load") {
+            editor_->dialogs().answers.push_back(QMessageBox::Discard);
+            editor_->Load(unfinished_->path());
+        } else {
+            QFAIL(qPrintable("unknown step " + step));
+        }
+    }
+
+private slots:
+    void init() {
+        editor_ = std::make_unique<WindowFixture>();
+        state_ = std::make_unique<SaveStateFile>();
+        unfinished_ = std::make_unique<UnfinishedFile>();
+    }
+    void cleanup() {
+        editor_.reset();
+        state_.reset();
+        unfinished_.reset();
+    }
+
+    void titleShowsTheFileAndUnsavedEdits_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::addColumn<QString>("title");
+        const QString file = "tolvrane.zst — " + kAppTitle;
+        const QString edited = "tolvrane.zst* — " + kAppTitle;
+        QTest::newRow("nothing loaded") << QStringList{} << kAppTitle;
+        QTest::newRow("edits before a load mark nothing")
+            << QStringList{"edit", "tick"} << kAppTitle;
+        QTest::newRow("loaded") << QStringList{"load"} << file;
+        QTest::newRow("text edited") << QStringList{"load", "edit"} << edited;
+        QTest::newRow("box ticked") << QStringList{"load", "tick"} << edited;
+        QTest::newRow("saved") << QStringList{"load", "edit", "save"} << file;
+        QTest::newRow("edited after a save") << QStringList{"load", "save", "tick"} << edited;
+        QTest::newRow("loaded again") << QStringList{"load", "edit", "load"} << file;
+        QTest::newRow("a failed save keeps the marker")
+            << QStringList{"load", "edit", "failed save"} << edited;
+        QTest::newRow("a failed save sets no marker") << QStringList{"load", "failed save"} << file;
+        QTest::newRow("a refused load keeps file and marker")
+            << QStringList{"load", "edit", "refused load"} << edited;
+        QTest::newRow("a refused first load names nothing")
+            << QStringList{"refused load"} << kAppTitle;
+    }
+    void titleShowsTheFileAndUnsavedEdits() {
+        QFETCH(QStringList, steps);
+        QFETCH(QString, title);
+        QCOMPARE(ShownTitle(), kAppTitle);
+        for (const QString& step : steps) {
+            Do(step);
+        }
+        QCOMPARE(ShownTitle(), title);
+        QCOMPARE(Marked(), title.contains('*'));
+    }
+
+    void saveIsEnabledOnlyOnceAFileIsLoaded_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("enabled");
+        QTest::newRow("nothing loaded") << "" << false;
+        QTest::newRow("Open dialog") << "dialog" << true;
+        QTest::newRow("command line") << "LoadFile" << true;
+        QTest::newRow("drop") << "drop" << true;
+        QTest::newRow("refused load") << "refused" << false;
+        QTest::newRow("Open dialog cancelled") << "cancel" << false;
+    }
+    void saveIsEnabledOnlyOnceAFileIsLoaded() {
+        QFETCH(QString, how);
+        QFETCH(bool, enabled);
+        frmEditor& window = editor_->window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (how == "dialog") {
+            editor_->Load(state_->path());
+        } else if (how == "LoadFile") {
+            window.LoadFile(state_->path());
+        } else if (how == "drop") {
+            QVERIFY(DragAndDrop(window, *Files({state_->path()})));
+        } else if (how == "refused") {
+            editor_->Load(unfinished_->path());
+        } else if (how == "cancel") {
+            editor_->Run("mnuFileLoad");
+        }
+        const std::size_t opensBefore = editor_->files().shapesAtOpen.size();
+        editor_->Box("txtGold").setText("31337");
+
+        QCOMPARE(editor_->Find<QAction>("mnuFileSave").isEnabled(), enabled);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+
+        QCOMPARE(editor_->files().shapesAtOpen.size() > opensBefore, enabled);
+        QCOMPARE(SavedGold() == LittleEndian32(31337), enabled);
+    }
+
+    // Every way of leaving the loaded file with edits asks first, and goes on only when the
+    // edits were saved or let go.
+    void unsavedEditsAreNeverLostSilently_data() {
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<bool>("goesOn");
+        for (const char* command : {"Load", "Exit", "Ctrl+Q", "close box", "LoadFile", "drop"}) {
+            const QString name(command);
+            QTest::addRow("%s, Save", command) << name << QMessageBox::Save << true;
+            QTest::addRow("%s, Discard", command) << name << QMessageBox::Discard << true;
+            QTest::addRow("%s, Cancel", command) << name << QMessageBox::Cancel << false;
+        }
+    }
+    void unsavedEditsAreNeverLostSilently() {
+        QFETCH(QString, command);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(bool, goesOn);
+        const SaveStateFile other(2);
+        other.Put(kGold, LittleEndian32(555));
+        frmEditor& window = editor_->window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        editor_->Load(state_->path());
+        const QByteArray goldBefore = SavedGold();
+        editor_->Box("txtGold").setText("4242");
+        editor_->dialogs().answers.push_back(answer);
+        editor_->dialogs().choices.push_back(other.path());
+
+        if (command == "Load") {
+            editor_->Run("mnuFileLoad");
+        } else if (command == "Exit") {
+            editor_->Run("mnuFileExit");
+        } else if (command == "Ctrl+Q") {
+            QTest::keyClick(&window, Qt::Key_Q, Qt::ControlModifier);
+        } else if (command == "close box") {
+            window.close();
+        } else if (command == "LoadFile") {
+            window.LoadFile(other.path());
+        } else if (command == "drop") {
+            QVERIFY(DragAndDrop(window, *Files({other.path()})));
+        }
+
+        const auto& questions = editor_->dialogs().questions;
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(questions[0].text, QString("Save changes to tolvrane.zst?"));
+        QCOMPARE(questions[0].buttons,
+                 QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(SavedGold(), answer == QMessageBox::Save ? LittleEndian32(4242) : goldBefore);
+        const bool closes = command == "Exit" || command == "Ctrl+Q" || command == "close box";
+        if (closes) {
+            QCOMPARE(window.isVisible(), !goesOn);
+        } else {
+            QCOMPARE(editor_->Box("txtGold").text(), QString(goesOn ? "555" : "4242"));
+            QCOMPARE(window.isVisible(), true);
+        }
+    }
+
+    void aFailedSaveStopsTheCommand() {
+        editor_->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor_->window()));
+        editor_->Load(state_->path());
+        editor_->Box("txtGold").setText("4242");
+        editor_->files().failWrites = true;
+        editor_->dialogs().answers.push_back(QMessageBox::Save);
+
+        editor_->Run("mnuFileExit");
+
+        QCOMPARE(editor_->dialogs().errors.size(), 1);
+        QVERIFY(editor_->window().isVisible());
+        QVERIFY(Marked());
+    }
+
+    void noQuestionWithoutUnsavedEditsOrAFile_data() {
+        QTest::addColumn<QStringList>("steps");
+        QTest::newRow("nothing loaded, edited") << QStringList{"edit", "tick"};
+        QTest::newRow("loaded, unedited") << QStringList{"load"};
+        QTest::newRow("edited and saved") << QStringList{"load", "edit", "save"};
+    }
+    void noQuestionWithoutUnsavedEditsOrAFile() {
+        QFETCH(QStringList, steps);
+        for (const QString& step : steps) {
+            Do(step);
+        }
+        editor_->dialogs().answers.clear();
+        editor_->window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor_->window()));
+
+        editor_->Run("mnuFileExit");
+
+        QCOMPARE(editor_->dialogs().QuestionTexts(), QStringList());
+        QVERIFY(!editor_->window().isVisible());
+    }
+
+    // A refused load changes nothing but the folder the Open dialog starts in, as with Cancel.
+    void refusedLoadKeepsSaveOnTheLoadedFile_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Open dialog") << "dialog";
+        QTest::newRow("command line") << "LoadFile";
+        QTest::newRow("drop") << "drop";
+    }
+    void refusedLoadKeepsSaveOnTheLoadedFile() {
+        QFETCH(QString, how);
+        editor_->Load(state_->path());
+        editor_->Box("txtGold").setText("4242");
+        editor_->dialogs().answers.push_back(QMessageBox::Discard);
+
+        if (how == "dialog") {
+            editor_->Load(unfinished_->path());
+        } else if (how == "LoadFile") {
+            editor_->window().LoadFile(unfinished_->path());
+        } else {
+            QVERIFY(DragAndDrop(editor_->window(), *Files({unfinished_->path()})));
+        }
+        QCOMPARE(editor_->dialogs().errors.size(), 1);
+        QCOMPARE(editor_->Box("txtGold").text(), QString("4242"));
+        QCOMPARE(editor_->Find<QObject>("OSdlg").property("fileName").toString(), state_->path());
+        editor_->Save();
+
+        QCOMPARE(SavedGold(), LittleEndian32(4242));
+        QCOMPARE(unfinished_->Bytes(), QByteArray(100, '\x07'));
+        editor_->Run("mnuFileLoad");
+        QCOMPARE(editor_->dialogs().requests.constLast().start, unfinished_->folder());
+    }
+
+    void loadFileStartsTheOpenDialogOnIt() {
+        editor_->window().LoadFile(state_->path());
+        editor_->Run("mnuFileLoad");
+        QCOMPARE(editor_->dialogs().requests.size(), 1);
+        QCOMPARE(editor_->dialogs().requests[0].start, state_->path());
+        QCOMPARE(editor_->dialogs().errors, QStringList());
+    }
+
+    void loadFileReportsAFailure() {
+        editor_->window().LoadFile(state_->path() + ".gone");
+        QCOMPARE(editor_->dialogs().errors.size(), 1);
+        QVERIFY2(editor_->dialogs().errors[0].contains(state_->path() + ".gone"),
+                 qPrintable(editor_->dialogs().errors[0]));
+        QVERIFY(!editor_->Find<QAction>("mnuFileSave").isEnabled());
+    }
+
+    // Another program changed the file since the editor last read or wrote it.
+    void saveAsksWhenTheFileChangedOnDisk_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        for (const char* change : {"rewritten longer", "renamed over", "touched", "deleted"}) {
+            QTest::addRow("%s, Save", change) << QString(change) << QMessageBox::Save;
+            QTest::addRow("%s, Cancel", change) << QString(change) << QMessageBox::Cancel;
+        }
+    }
+    void saveAsksWhenTheFileChangedOnDisk() {
+        QFETCH(QString, change);
+        QFETCH(QMessageBox::StandardButton, answer);
+        editor_->Load(state_->path());
+        const QByteArray newer = SaveStateFile(5).Bytes();
+        if (change == "rewritten longer") {
+            QFile file(state_->path());
+            QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QCOMPARE(file.write(newer + "more"), newer.size() + 4);
+        } else if (change == "renamed over") {
+            const QString next = state_->path() + ".next";
+            QFile file(next);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            QCOMPARE(file.write(newer), newer.size());
+            file.close();
+            QVERIFY(std::rename(QFile::encodeName(next), QFile::encodeName(state_->path())) == 0);
+        } else if (change == "touched") {
+            SetModified(state_->path(), ModifiedSeconds(state_->path()) + 60);
+        } else {
+            QVERIFY(QFile::remove(state_->path()));
+        }
+        const std::size_t opensBefore = editor_->files().shapesAtOpen.size();
+        editor_->Box("txtGold").setText("4242");
+        editor_->dialogs().answers.push_back(answer);
+
+        editor_->Save();
+
+        const auto& questions = editor_->dialogs().questions;
+        QCOMPARE(questions.size(), 1);
+        QCOMPARE(questions[0].text, QString("tolvrane.zst has changed on disk since it was loaded. "
+                                            "Save your values over it anyway?"));
+        QCOMPARE(questions[0].buttons, QMessageBox::Save | QMessageBox::Cancel);
+        if (answer == QMessageBox::Cancel) {
+            QCOMPARE(editor_->files().shapesAtOpen.size(), opensBefore);
+            QCOMPARE(editor_->dialogs().errors, QStringList());
+            QVERIFY(Marked());
+        } else if (change == "deleted") {
+            QCOMPARE(editor_->dialogs().errors.size(), 1);
+            QVERIFY2(editor_->dialogs().errors[0].contains("No such file"),
+                     qPrintable(editor_->dialogs().errors[0]));
+        } else {
+            QCOMPARE(editor_->dialogs().errors, QStringList());
+            QCOMPARE(SavedGold(), LittleEndian32(4242));
+            QVERIFY(!Marked());
+        }
+    }
+
+    void noQuestionAfterTheEditorsOwnSaves() {
+        editor_->Load(state_->path());
+        editor_->Box("txtGold").setText("1");
+        editor_->Save();
+        editor_->Box("txtGold").setText("2");
+        editor_->Save();
+        editor_->Save();
+        QCOMPARE(editor_->dialogs().QuestionTexts(), QStringList());
+        QCOMPARE(SavedGold(), LittleEndian32(2));
+    }
+
+    void dropsLoadOneLocalFileOnly_data() {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<QString>("dropped");
+        QTest::addColumn<bool>("accepted");
+        QTest::addColumn<QString>("gold");
+        // "file" stands for the save state, "text" for plain text; the rest are URLs.
+        const QString loaded = "1500";
+        for (const char* target : {"window", "chkItem_3", "Label1_1", "txtGold"}) {
+            QTest::addRow("one file on %s", target) << target << "file" << true << loaded;
+            QTest::addRow("two files on %s", target) << target << "file,file" << false << "";
+            QTest::addRow("a web address on %s", target)
+                << target << "https://example.org/slot.zst" << false << "";
+        }
+        QTest::newRow("text on the window") << "window"
+                                            << "text" << false << "";
+        QTest::newRow("text on a check box") << "chkItem_3"
+                                             << "text" << false << "";
+        QTest::newRow("text into a box") << "txtGold"
+                                         << "text" << true << "42";
+    }
+    void dropsLoadOneLocalFileOnly() {
+        QFETCH(QString, target);
+        QFETCH(QString, dropped);
+        QFETCH(bool, accepted);
+        QFETCH(QString, gold);
+        state_->Put(kGold, LittleEndian32(1500));
+        QWidget& widget = target == "window" ? editor_->window() : editor_->Find(target);
+        std::unique_ptr<QMimeData> data;
+        if (dropped == "text") {
+            data = Text("42");
+        } else if (dropped.startsWith("file")) {
+            data = Files(QStringList(dropped.count("file"), state_->path()));
+        } else {
+            data = Files({dropped});
+        }
+
+        QCOMPARE(DragAndDrop(widget, *data), accepted);
+
+        QCOMPARE(editor_->Box("txtGold").text(), gold);
+        QCOMPARE(editor_->Find<QAction>("mnuFileSave").isEnabled(), dropped == "file");
+        QCOMPARE(editor_->dialogs().errors, QStringList());
+    }
+
+    void fillsSayWhatTheyDo_data() {
+        QTest::addColumn<QString>("box");
+        QTest::addColumn<QString>("tip");
+        const QString lastStays =
+            " Of several ticked item boxes only the last in save order stays: N. Items, Weapons, "
+            "Helms, Armors, Shields, Misc. & Jades, Keys.";
+        const auto item = [&](const char* box, const char* kind, int slotCount) {
+            const QString fills =
+                QString("Replaces the whole item list with every %1: %2 of its 48 slots.")
+                    .arg(QString(kind), QString::number(slotCount));
+            QTest::newRow(box) << box << fills + lastStays;
+        };
+        item("chkItem_0", "N. item", 35);
+        item("chkItem_1", "weapon", 18);
+        item("chkItem_2", "helm", 9);
+        item("chkItem_3", "armor", 9);
+        item("chkItem_4", "shield", 7);
+        item("chkItem_5", "misc. item and every jade", 13);
+        item("chkItem_6", "key", 48);
+        QTest::newRow("chkSpell") << "chkSpell"
+                                  << "Sets the spell list to every spell: a count of 13 and the "
+                                     "spells 1 to 13. The item list stays as it is.";
+    }
+    void fillsSayWhatTheyDo() {
+        QFETCH(QString, box);
+        QFETCH(QString, tip);
+        const QWidget& control = editor_->Find(box);
+        QCOMPARE(control.toolTip(), tip);
+        QCOMPARE(control.accessibleDescription(), tip);
+    }
+
+    void windowCanBeMinimisedButNotMaximised() {
+        const Qt::WindowFlags flags = editor_->window().windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QCOMPARE(editor_->window().minimumSize(), editor_->window().maximumSize());
+    }
+};
+
+QTEST_MAIN(WindowDocumentTest)
+#include "window_document_test.moc"
