@@ -52,16 +52,15 @@ double RadixNearestDouble(const RadixDigits& number) {
             droppedAnySet = droppedAnySet || digit != 0;
         }
     }
-    const int width = std::bit_width(leading);
+    const auto width = static_cast<int>(std::bit_width(leading));
     if (width > kDoubleDigits) {
         const int cut = width - kDoubleDigits;
         const std::uint64_t rest = leading & ((std::uint64_t{1} << cut) - 1);
         const std::uint64_t half = std::uint64_t{1} << (cut - 1);
         leading >>= cut;
         droppedBits += cut;
-        const bool above = rest > half || (rest == half && droppedAnySet);
-        const bool tie = rest == half && !droppedAnySet;
-        if (above || (tie && (leading & 1) != 0)) {
+        // Up when above halfway; exactly halfway (nothing set further on) only to an even result.
+        if (rest > half || (rest == half && (droppedAnySet || (leading & 1) != 0))) {
             ++leading;  // may carry to 2^53, which a double still holds exactly
         }
     }
