@@ -123,8 +123,11 @@ int Strict(std::span<char*> args) {
     }
     const auto value = Process::StrictReading(args[0], format);
     if (!value) {
-        return Refused("\"" + std::string(args[0]) +
-                       "\" is not a whole number in the 32-bit range.");
+        return Refused(
+            Process::Describe({.kind = Process::Failure::GoldRefused,
+                               .text = args[0],
+                               .decimalSeparator = format.decimalSeparator,
+                               .groupSeparators = Process::AcceptedGroupSeparators(format)}));
     }
     std::cout << *value << '\n';
     return 0;
