@@ -82,6 +82,24 @@ struct SaveInput {
     return bytes[0] | static_cast<unsigned>(bytes[1]) << 8;
 }
 
+// A refused save says why, the first reason in the order they are met (gold, left, right, then
+// the file), and that nothing was written.
+void CheckRefusal(const Process::StateError& error, const SaveInput& save, bool gold, bool left,
+                  bool right) {
+    using Process::Failure;
+    CHECK(error.written.empty() && error.flushed == 0);
+    if (!gold) {
+        CHECK(error.kind == Failure::GoldRefused && error.text == save.values.gold);
+    } else if (!left || !right) {
+        CHECK(error.kind == Failure::HitPointsRefused);
+        CHECK(error.box == (left ? Process::HitPointBox::Right : Process::HitPointBox::Left));
+        CHECK(error.text == (left ? save.values.hitPointsRight : save.values.hitPointsLeft));
+    } else {
+        CHECK(error.kind == Failure::TooShort && error.size == save.file.size());
+        CHECK(error.unwritten.size() >= 3);
+    }
+}
+
 // A load succeeds exactly on a complete save state, leaves no descriptor open, and when refused
 // leaves the texts as they were.
 Process::EditorValues CheckLoad(const std::string& path, bool complete) {
@@ -90,8 +108,9 @@ Process::EditorValues CheckLoad(const std::string& path, bool complete) {
     try {
         Process::ReadState(path, loaded);
         CHECK(complete);
-    } catch (const Process::StateError&) {
+    } catch (const Process::StateError& error) {
         CHECK(!complete);
+        CHECK(error.kind == Process::Failure::TooShort && !error.saving);
         CHECK(loaded.gold == "gold" && loaded.hitPointsLeft == "left" &&
               loaded.hitPointsRight == "right");
     }
@@ -115,8 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bool saved = true;
     try {
         Process::WriteState(scratch.Path(), save.values, save.format);
-    } catch (const Process::StateError&) {
+    } catch (const Process::StateError& error) {
         saved = false;
+        CheckRefusal(error, save, gold.has_value(), left.has_value(), right.has_value());
     }
     CHECK(OpenDescriptors() == descriptors);
     const Bytes after = scratch.Read();
