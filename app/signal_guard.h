@@ -3,6 +3,8 @@
 #include <pthread.h>
 #include <signal.h>
 
+#include <initializer_list>
+
 // Holds the signals that end the program from outside (SIGTERM, SIGINT from the terminal, SIGHUP
 // at logout) for the lifetime of the object; one that arrives meanwhile takes effect when the
 // object ends. A save runs under one, so that no such signal stops it between its parts.

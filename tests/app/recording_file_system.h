@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cerrno>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,9 +23,15 @@ public:
         return real_.ReadAt(fd, buffer, count, offset);
     }
     ssize_t WriteAt(int fd, const void* buffer, std::size_t count, off_t offset) override {
-        if (failWrites) {
+        if (beforeWrite) {
+            beforeWrite();
+        }
+        if (failWrites || (writesBeforeFailure && *writesBeforeFailure == 0)) {
             errno = EIO;
             return -1;
+        }
+        if (writesBeforeFailure) {
+            --*writesBeforeFailure;
         }
         return real_.WriteAt(fd, buffer, count, offset);
     }
@@ -33,6 +40,8 @@ public:
 
     std::vector<std::optional<Qt::CursorShape>> shapesAtOpen;
     bool failWrites = false;
+    std::optional<int> writesBeforeFailure;  // then every write fails
+    std::function<void()> beforeWrite;
 
 private:
     Process::FileSystem& real_ = Process::SystemFileSystem();

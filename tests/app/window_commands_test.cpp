@@ -304,6 +304,24 @@ private slots:
         QCOMPARE(editor_->Box("txtGold").text(), texts[0]);
     }
 
+    // The message says which parts reached the file before the disk refused the next write.
+    void partialSaveSaysWhatTheFileHolds() {
+        editor_->Load(state_->path());
+        editor_->Type({"1", "2", "3"});
+        editor_->Tick("chkItem_1").setChecked(true);
+        editor_->files().writesBeforeFailure = 1;
+
+        editor_->Save();
+
+        QCOMPARE(editor_->dialogs().errors,
+                 QStringList(QString("Could not write \"%1\": Input/output error. Gold had been "
+                                     "written, but may not be in the file. The item list, the "
+                                     "left hit points and the right hit points had not been "
+                                     "written.")
+                                 .arg(state_->path())));
+        QCOMPARE(state_->At(kGold, 4), LittleEndian32(1));
+    }
+
     void saveBeforeLoadDoesNothing() {
         editor_->Box("txtGold").setText("1");
         editor_->Save();
