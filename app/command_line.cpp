@@ -1,7 +1,6 @@
 #include "app/command_line.h"
 
 #include <cstdio>
-#include <cstdlib>
 
 #include "app/display_check.h"
 
@@ -15,7 +14,7 @@ CommandLine::CommandLine() {
                                   u'[' + file + u']');
 }
 
-void CommandLine::AnswerWithoutWindow(const QStringList& arguments) {
+bool CommandLine::AnswerWithoutWindow(const QStringList& arguments) {
     // Qt's own options ("-platform", "-style") are unknown until a QApplication takes them out.
     static_cast<void>(parser_.parse(arguments));
     if (parser_.isSet(QStringLiteral("help"))) {
@@ -27,17 +26,17 @@ void CommandLine::AnswerWithoutWindow(const QStringList& arguments) {
     if (parser_.isSet(QStringLiteral("version"))) {
         parser_.showVersion();
     }
-    if (!CanShowWindows(arguments)) {
-        const QString program = QCoreApplication::applicationName();
-        std::fprintf(stderr, "%s\n",
-                     qPrintable(tr("%1: no display to show the window on (DISPLAY or "
-                                   "WAYLAND_DISPLAY); to run it headless, use: xvfb-run %1")
-                                    .arg(program)));
-        std::exit(EXIT_FAILURE);
+    if (CanShowWindows(arguments)) {
+        return true;
     }
+    std::fprintf(stderr, "%s\n",
+                 qPrintable(tr("%1: no display to show the window on (DISPLAY or "
+                               "WAYLAND_DISPLAY); to run it headless, use: xvfb-run %1")
+                                .arg(QCoreApplication::applicationName())));
+    return false;
 }
 
-QString CommandLine::AnswerFileName(const QStringList& arguments) {
+std::optional<QString> CommandLine::FileToLoad(const QStringList& arguments) {
     parser_.process(arguments);
     const QStringList files = parser_.positionalArguments();
     if (files.size() > 1) {
@@ -45,7 +44,7 @@ QString CommandLine::AnswerFileName(const QStringList& arguments) {
                      qPrintable(tr("%1: at most one save state can be loaded, not %2")
                                     .arg(QCoreApplication::applicationName())
                                     .arg(files.size())));
-        std::exit(EXIT_FAILURE);
+        return std::nullopt;
     }
     return files.value(0);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QString>
@@ -14,13 +16,14 @@ public:
     CommandLine();
 
     // Before any window can be made: prints the help or the version and ends the program when
-    // asked to; ends it with status 1 and one line on stderr when there is no display to show
-    // the window on. Other options wait for AnswerFileName, where Qt has taken its own.
-    void AnswerWithoutWindow(const QStringList& arguments);
+    // asked to. False, after one line on stderr, when there is no display to show the window on.
+    // Other options wait for FileToLoad, where Qt has taken its own out.
+    [[nodiscard]] bool AnswerWithoutWindow(const QStringList& arguments);
 
     // With the window's application: the FILE to load at start, empty when none is given. An
-    // unknown option or a second FILE is reported and ends the program with status 1.
-    [[nodiscard]] QString AnswerFileName(const QStringList& arguments);
+    // unknown option ends the program with status 1, as QCommandLineParser does; a second FILE
+    // is reported on stderr and gives nothing.
+    [[nodiscard]] std::optional<QString> FileToLoad(const QStringList& arguments);
 
 private:
     QCommandLineParser parser_;

@@ -1,13 +1,35 @@
+#include <cstdlib>
+#include <optional>
+
 #include <QApplication>
 #include <QIcon>
 #include <QScreen>
 #include <QStyle>
 
 #include "app/app_info.h"
+#include "app/command_line.h"
 #include "app/frm_editor.h"
+#include "app/translations.h"
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral(TOLVRANE_PROGRAM));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TOLVRANE_VERSION));
+    {
+        // --help, --version and the lack of a display are answered before QApplication, which
+        // needs a display and aborts without one.
+        const QCoreApplication commandLineOnly(argc, argv);
+        const Translations translations;
+        if (!CommandLine().AnswerWithoutWindow(QCoreApplication::arguments())) {
+            return EXIT_FAILURE;
+        }
+    }
+
+    const QApplication app(argc, argv);
+    const Translations translations;
+    const std::optional<QString> fileName = CommandLine().FileToLoad(QCoreApplication::arguments());
+    if (!fileName) {
+        return EXIT_FAILURE;
+    }
     QGuiApplication::setDesktopFileName(QString::fromUtf8(AppInfo::kId));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/%1.png").arg(AppInfo::kId)));
 
@@ -15,5 +37,8 @@ int main(int argc, char* argv[]) {
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     window.show();
+    if (!fileName->isEmpty()) {
+        window.LoadFile(*fileName);
+    }
     return QApplication::exec();
 }

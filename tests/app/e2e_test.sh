@@ -1,7 +1,11 @@
 #!/bin/bash
-# Drives the built editor in a real X server, as a user would: Ctrl+O, type the path of a save
-# state into Qt's own file dialog, type a gold value, tick "Have all Weapons" from the keyboard,
-# Ctrl+S, then File > Exit, and checks every byte of the file afterwards.
+# Drives the built editor in a real X server, as a user would, and checks every byte of the file
+# afterwards:
+#  - without a display: --help and --version print and succeed; a start prints one line and fails;
+#  - Ctrl+O, type the path of a save state into Qt's own file dialog, type a gold value, tick
+#    "Have all Weapons" from the keyboard, Ctrl+S, File > Exit;
+#  - start with the file on the command line and see its name in the title; edit and see the
+#    unsaved marker; Ctrl+S and see it go; edit again, File > Exit, answer Discard.
 # Usage: e2e_test.sh path/to/tolvrane-editor. Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
@@ -17,12 +21,29 @@ fail() {
     exit 1
 }
 
-# Waits up to 20 s for a visible window whose title is exactly $1 and prints its id.
+# --- The command line, with no display at all.
+headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$@"; }
+headless "$editor" --help >"$work/help" || fail "--help ended with status $?"
+grep -q '^Usage: .*tolvrane-editor \[options\] \[FILE\]$' "$work/help" ||
+    fail "--help printed: $(<"$work/help")"
+version=$(headless "$editor" --version) || fail "--version ended with status $?"
+[[ $version =~ ^tolvrane-editor\ [0-9]+\.[0-9]+\.[0-9]+$ ]] || fail "--version printed: $version"
+status=0
+headless "$editor" "$work/any.zs1" >"$work/out" 2>"$work/err" || status=$?
+((status == 1)) || fail "without a display the editor ended with status $status, not 1"
+[[ ! -s $work/out && $(wc -l <"$work/err") == 1 ]] && grep -q 'xvfb-run' "$work/err" ||
+    fail "without a display the editor printed: $(cat "$work/out" "$work/err")"
+echo "PASS: --help, --version and the missing display answered without one"
+
+start_xvfb || fail "no X server"
+
+# Waits up to 20 s for a visible window whose whole title matches the extended regular
+# expression $1 and prints its id.
 wait_for_window() {
     timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
 }
 
-# Waits up to 20 s until window $1 is no longer mapped.
+# Waits up to 20 s until window $1 no longer has a title matching $2.
 wait_until_gone() {
     local i
     for ((i = 0; i < 400; i++)); do
@@ -32,16 +53,55 @@ wait_until_gone() {
     return 1
 }
 
-start_xvfb || fail "no X server"
+# Waits up to 20 s until program $1 shows at least $2 windows.
+wait_for_windows_of() {
+    local i
+    for ((i = 0; i < 400; i++)); do
+        (($(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l) >= $2)) && return 0
+        sleep 0.05
+    done
+    return 1
+}
 
+# Waits up to 20 s for program $1 to end and fails unless it ends with status 0.
+wait_for_end() {
+    local i
+    for ((i = 0; i < 400; i++)); do
+        kill -0 "$1" 2>/dev/null || break
+        sleep 0.05
+    done
+    kill -0 "$1" 2>/dev/null && fail "$2 did not end the editor"
+    wait "$1" || fail "the editor ended with status $? after $2"
+}
+
+title="Tolvrane Save State Editor"
 state="$work/tolvrane.zs1"
 head -c 278528 /dev/urandom >"$state"
 cp "$state" "$work/before"
 
+# Expected: gold 4321 at 3976..3979 and the weapons (1,1)..(18,1) heading an emptied item list
+# at 5428..5523; the hit points were loaded and written back unchanged.
+cp "$work/before" "$work/expected"
+patch() { dd of="$work/expected" bs=1 seek=$(($1 - 1)) conv=notrunc status=none; }
+printf '\xe1\x10\x00\x00' | patch 3976
+{
+    for ((id = 1; id <= 18; id++)); do printf "\\x$(printf %02x "$id")\\x01"; done
+    head -c 60 /dev/zero
+} | patch 5428
+
+check_saved() {
+    if ! cmp "$work/expected" "$state"; then
+        echo "gold:  $(od -An -tx1 -j3975 -N4 "$state")" >&2
+        echo "items: $(od -An -v -tx1 -j5427 -N96 "$state" | tr -d '\n')" >&2
+        fail "$1: the file differs from the expected bytes"
+    fi
+}
+
+# --- Load through the Open dialog, edit, save, exit.
 "$editor" &
 editor_pid=$!
 stop_on_exit "$editor_pid"
-window=$(wait_for_window "Tolvrane Save State Editor") || fail "the editor window did not appear"
+window=$(wait_for_window "$title") || fail "the editor window did not appear"
 xdotool windowfocus --sync "$window"
 
 xdotool key ctrl+o
@@ -59,31 +119,41 @@ xdotool key Tab Tab Tab Tab space
 xdotool key ctrl+s
 
 xdotool key alt+f
-for ((i = 0; i < 400; i++)); do
-    [ "$(xdotool search --onlyvisible --pid "$editor_pid" 2>/dev/null | wc -l)" -ge 2 ] && break
-    sleep 0.05
-done
+wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
 xdotool key e
-for ((i = 0; i < 400; i++)); do
-    kill -0 "$editor_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$editor_pid" 2>/dev/null && fail "File > Exit did not end the editor"
-wait "$editor_pid" || fail "the editor ended with status $?"
+wait_for_end "$editor_pid" "File > Exit after a save"
+check_saved "loaded with Ctrl+O and saved with Ctrl+S"
+echo "PASS: loaded, edited and saved $state through the Open dialog"
 
-# Expected: gold 4321 at 3976..3979 and the weapons (1,1)..(18,1) heading an emptied item list
-# at 5428..5523; the hit points were loaded and written back unchanged.
-cp "$work/before" "$work/expected"
-patch() { dd of="$work/expected" bs=1 seek=$(($1 - 1)) conv=notrunc status=none; }
-printf '\xe1\x10\x00\x00' | patch 3976
-{
-    for ((id = 1; id <= 18; id++)); do printf "\\x$(printf %02x "$id")\\x01"; done
-    head -c 60 /dev/zero
-} | patch 5428
+# --- The file on the command line, the title and the unsaved marker, the question on Exit.
+cp "$work/before" "$state"
+named="tolvrane\\.zs1 — $title"
+edited="tolvrane\\.zs1\\* — $title"
+"$editor" "$state" &
+editor_pid=$!
+stop_on_exit "$editor_pid"
+window=$(wait_for_window "$named") ||
+    fail "no window titled \"tolvrane.zs1 — $title\" after starting with the file"
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+a
+xdotool type --delay 5 "4321"
+wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker in the title"
+xdotool key Tab Tab Tab Tab space
+xdotool key ctrl+s
+wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
+check_saved "loaded from the command line and saved with Ctrl+S"
 
-if ! cmp "$work/expected" "$state"; then
-    echo "gold:  $(od -An -tx1 -j3975 -N4 "$state")" >&2
-    echo "items: $(od -An -v -tx1 -j5427 -N96 "$state" | tr -d '\n')" >&2
-    fail "the saved file differs from the expected bytes"
-fi
-echo "PASS: loaded, edited and saved $state through the window"
+# Back from the Weapons box to the gold box, four stops before it.
+xdotool key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
+xdotool type --delay 5 "1234"
+wait_for_window "$edited" >/dev/null || fail "the second edit set no marker"
+xdotool key alt+f
+wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
+xdotool key e
+# The question "Save changes to tolvrane.zs1?" offers Save (with the focus), Discard, Cancel.
+wait_for_windows_of "$editor_pid" 2 || fail "File > Exit with an edit asked nothing"
+sleep 0.3
+xdotool key Tab space
+wait_for_end "$editor_pid" "Discard in the question of File > Exit"
+check_saved "edited after the save and discarded"
+echo "PASS: started on $state, showed its name and the marker, saved, discarded the next edit"
