@@ -22,7 +22,7 @@ using Word = std::array<std::uint8_t, kWordWidth>;
         throw StateError({.kind = Failure::GoldRefused,
                           .text = text,
                           .decimalSeparator = format.decimalSeparator,
-                          .groupSeparators = {format.groupSeparator}});
+                          .groupSeparators = AcceptedGroupSeparators(format)});
     }
     return *gold;
 }

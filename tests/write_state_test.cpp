@@ -202,15 +202,30 @@ TEST_F(WriteStateTest, RefusesABadTextBeforeOpeningTheFile) {
     }
 }
 
+// Where the locale's group separator cannot be typed, the reading also takes the one users type
+// in its place, and the refusal names both.
 TEST_F(WriteStateTest, RefusedGoldNamesTheSeparatorsTheReadingTakes) {
-    ScriptedFileSystem files;
-    try {
-        WriteState(name, Values("1.000.000,5x", "1", "1"), NumberFormat{",", "."}, files);
-        ADD_FAILURE() << "saved a refused gold text";
-    } catch (const StateError& error) {
-        EXPECT_EQ(error.kind, Failure::GoldRefused);
-        EXPECT_EQ(error.decimalSeparator, ",");
-        EXPECT_EQ(error.groupSeparators, std::vector<std::string>{"."});
+    struct Case {
+        NumberFormat format;
+        std::vector<std::string> groups;
+    };
+    const Case cases[] = {
+        {{",", "."}, {"."}},
+        {{",", "\u202F"}, {"\u202F", " "}},
+        {{",", "\u00A0"}, {"\u00A0", " "}},
+        {{".", "\u2019"}, {"\u2019", "'"}},
+        {{".", ""}, {}},
+    };
+    for (const Case& c : cases) {
+        ScriptedFileSystem files;
+        try {
+            WriteState(name, Values("12x", "1", "1"), c.format, files);
+            ADD_FAILURE() << "saved a refused gold text";
+        } catch (const StateError& error) {
+            EXPECT_EQ(error.kind, Failure::GoldRefused);
+            EXPECT_EQ(error.decimalSeparator, c.format.decimalSeparator);
+            EXPECT_EQ(error.groupSeparators, c.groups) << "grouped by " << c.format.groupSeparator;
+        }
     }
 }
 
