@@ -25,6 +25,143 @@
     </message>
 </context>
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not examine &quot;%1&quot;: %2.</source>
+        <translation>Die Angaben zu „%1“ konnten nicht abgefragt werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht gelesen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <translation>In „%1“ konnte nicht geschrieben werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot; to disk: %2.</source>
+        <translation>„%1“ konnte nicht auf den Datenträger übertragen werden: %2.</translation>
+    </message>
+    <message>
+        <source>Could not close &quot;%1&quot;: %2.</source>
+        <translation>„%1“ konnte nicht geschlossen werden: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ended early: it has no byte at position %2.</source>
+        <translation>„%1“ endet zu früh: An Position %2 steht kein Byte mehr.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file, so it cannot be a save state.</source>
+        <translation>„%1“ ist keine gewöhnliche Datei und kann daher kein Speicherstand sein.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too short to be a save state: it has %2 bytes, and a save state has at least %3.</source>
+        <translation>„%1“ ist zu kurz für einen Speicherstand: Die Datei hat %2 Bytes, ein Speicherstand hat mindestens %3.</translation>
+    </message>
+    <message>
+        <source>Could not reach position %1 of &quot;%2&quot;: the file has only %3 bytes.</source>
+        <translation>Position %1 von „%2“ ist nicht erreichbar: Die Datei hat nur %3 Bytes.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was replaced by another file while it was being saved.</source>
+        <translation>„%1“ wurde während des Speicherns durch eine andere Datei ersetzt.</translation>
+    </message>
+    <message>
+        <source>The size of &quot;%1&quot; changed from %2 to %3 bytes while it was being saved: another program is writing it.</source>
+        <translation>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %3 Bytes geändert: Ein anderes Programm schreibt in die Datei.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>Gold must be a whole number from -2147483648 to 2147483647, and &quot;%1&quot; is not.</source>
+        <translation>Gold muss eine ganze Zahl von -2147483648 bis 2147483647 sein, und „%1“ ist keine.</translation>
+    </message>
+    <message>
+        <source>It may have &quot;%1&quot; before a fraction.</source>
+        <translation>Vor Nachkommastellen darf „%1“ stehen.</translation>
+    </message>
+    <message>
+        <source>It may have &quot;%1&quot; before a fraction and %2 between groups of digits.</source>
+        <translation>Vor Nachkommastellen darf „%1“ stehen und zwischen Zifferngruppen %2.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> oder </translation>
+    </message>
+    <message>
+        <source>Left hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
+        <translation>Die linken Trefferpunkte müssen eine Zahl von -32768 bis 65535 sein, und „%1“ ist keine.</translation>
+    </message>
+    <message>
+        <source>Right hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
+        <translation>Die rechten Trefferpunkte müssen eine Zahl von -32768 bis 65535 sein, und „%1“ ist keine.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Es wurde nichts geschrieben.</translation>
+    </message>
+    <message>
+        <source>Every part of this save had been written and flushed to disk.</source>
+        <translation>Alle Teile dieses Speicherns waren geschrieben und auf den Datenträger übertragen.</translation>
+    </message>
+    <message>
+        <source>%1 had been written and flushed to disk, into the file that was at that name before.</source>
+        <translation>Geschrieben und auf den Datenträger übertragen, in die Datei, die vorher unter diesem Namen lag: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had been written and flushed to disk.</source>
+        <translation>Geschrieben und auf den Datenträger übertragen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had been written, but may not be in the file.</source>
+        <translation>Geschrieben, aber womöglich nicht in der Datei: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had not been written.</source>
+        <translation>Nicht geschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>das Gold</translation>
+    </message>
+    <message>
+        <source>the spell count</source>
+        <translation>die Zahl der Zauber</translation>
+    </message>
+    <message>
+        <source>the spell list</source>
+        <translation>die Zauberliste</translation>
+    </message>
+    <message>
+        <source>the item list</source>
+        <translation>die Gegenstandsliste</translation>
+    </message>
+    <message>
+        <source>the left hit points</source>
+        <translation>die linken Trefferpunkte</translation>
+    </message>
+    <message>
+        <source>the right hit points</source>
+        <translation>die rechten Trefferpunkte</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an earlier item of a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>OpenDialog</name>
     <message>
         <source>Zsnes Savestate (*.zs*)</source>
@@ -128,6 +265,75 @@
     <message>
         <source>About Tolvrane Editor</source>
         <translation>Über den Tolvrane-Editor</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle normalen Gegenstände: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle normalen Gegenstände: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle sonstigen Gegenstände und alle Jaden: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle sonstigen Gegenstände und alle Jaden: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of several ticked item boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. &amp; Jades, Keys.</source>
+        <translation>Sind mehrere Gegenstandsfelder angekreuzt, bleibt nur das letzte in der Reihenfolge des Speicherns: norm. Gegenstände, Waffen, Helme, Rüstungen, Schilde, Sonst. &amp; Jaden, Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Sets the spell list to every spell: a count of %1 and the spells %2 to %3. The item list stays as it is.</source>
+        <translation>Setzt die Zauberliste auf alle Zauber: Anzahl %1 und die Zauber %2 bis %3. Die Gegenstandsliste bleibt, wie sie ist.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Änderungen an %1 speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded. Save your values over it anyway?</source>
+        <translation>%1 wurde seit dem Laden auf dem Datenträger geändert. Ihre Werte trotzdem darüber speichern?</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,143 @@
     </message>
 </context>
 <context>
+    <name>FailureText</name>
+    <message>
+        <source>Could not open &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not examine &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’examiner «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not read &quot;%1&quot;: %2.</source>
+        <translation>Impossible de lire «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not write &quot;%1&quot;: %2.</source>
+        <translation>Impossible d’écrire dans «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not save &quot;%1&quot; to disk: %2.</source>
+        <translation>Impossible d’enregistrer «&#xa0;%1&#xa0;» sur le disque&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>Could not close &quot;%1&quot;: %2.</source>
+        <translation>Impossible de fermer «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ended early: it has no byte at position %2.</source>
+        <translation>«&#xa0;%1&#xa0;» se termine trop tôt&#xa0;: il n’y a pas d’octet à la position %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a regular file, so it cannot be a save state.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire, ce ne peut donc pas être une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is too short to be a save state: it has %2 bytes, and a save state has at least %3.</source>
+        <translation>«&#xa0;%1&#xa0;» est trop court pour être une sauvegarde d’état&#xa0;: il fait %2 octets, et une sauvegarde d’état en fait au moins %3.</translation>
+    </message>
+    <message>
+        <source>Could not reach position %1 of &quot;%2&quot;: the file has only %3 bytes.</source>
+        <translation>Impossible d’atteindre la position %1 de «&#xa0;%2&#xa0;»&#xa0;: le fichier ne fait que %3 octets.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was replaced by another file while it was being saved.</source>
+        <translation>«&#xa0;%1&#xa0;» a été remplacé par un autre fichier pendant l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>The size of &quot;%1&quot; changed from %2 to %3 bytes while it was being saved: another program is writing it.</source>
+        <translation>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %3 octets pendant l’enregistrement&#xa0;: un autre programme écrit dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot;</source>
+        <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Gold must be a whole number from -2147483648 to 2147483647, and &quot;%1&quot; is not.</source>
+        <translation>L’or doit être un nombre entier de -2147483648 à 2147483647, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
+    </message>
+    <message>
+        <source>It may have &quot;%1&quot; before a fraction.</source>
+        <translation>Il peut comporter «&#xa0;%1&#xa0;» avant une partie décimale.</translation>
+    </message>
+    <message>
+        <source>It may have &quot;%1&quot; before a fraction and %2 between groups of digits.</source>
+        <translation>Il peut comporter «&#xa0;%1&#xa0;» avant une partie décimale et %2 entre les groupes de chiffres.</translation>
+    </message>
+    <message>
+        <source> or </source>
+        <translation> ou </translation>
+    </message>
+    <message>
+        <source>Left hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
+        <translation>Les points de vie de gauche doivent être un nombre de -32768 à 65535, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
+    </message>
+    <message>
+        <source>Right hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
+        <translation>Les points de vie de droite doivent être un nombre de -32768 à 65535, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
+    </message>
+    <message>
+        <source>Nothing was written.</source>
+        <translation>Rien n’a été écrit.</translation>
+    </message>
+    <message>
+        <source>Every part of this save had been written and flushed to disk.</source>
+        <translation>Toutes les parties de cet enregistrement avaient été écrites et enregistrées sur le disque.</translation>
+    </message>
+    <message>
+        <source>%1 had been written and flushed to disk, into the file that was at that name before.</source>
+        <translation>Écrit et enregistré sur le disque, dans le fichier qui portait ce nom auparavant&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had been written and flushed to disk.</source>
+        <translation>Écrit et enregistré sur le disque&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had been written, but may not be in the file.</source>
+        <translation>Écrit, mais peut-être absent du fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had not been written.</source>
+        <translation>Non écrit&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>gold</source>
+        <translation>l’or</translation>
+    </message>
+    <message>
+        <source>the spell count</source>
+        <translation>le nombre de sorts</translation>
+    </message>
+    <message>
+        <source>the spell list</source>
+        <translation>la liste des sorts</translation>
+    </message>
+    <message>
+        <source>the item list</source>
+        <translation>la liste d’objets</translation>
+    </message>
+    <message>
+        <source>the left hit points</source>
+        <translation>les points de vie de gauche</translation>
+    </message>
+    <message>
+        <source>the right hit points</source>
+        <translation>les points de vie de droite</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>the last two of a list</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <comment>an earlier item of a list</comment>
+        <translation>%1, %2</translation>
+    </message>
+</context>
+<context>
     <name>OpenDialog</name>
     <message>
         <source>Zsnes Savestate (*.zs*)</source>
@@ -128,6 +265,75 @@
     <message>
         <source>About Tolvrane Editor</source>
         <translation>À propos de l’éditeur Tolvrane</translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par tous les objets N.&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets N.&#xa0;: %n de ses %1 emplacements.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n de ses %1 emplacements.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n de ses %1 emplacements.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n de ses %1 emplacements.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n de ses %1 emplacements.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par tous les objets divers et toutes les jades&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets divers et toutes les jades&#xa0;: %n de ses %1 emplacements.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n de ses %1 emplacements.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of several ticked item boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. &amp; Jades, Keys.</source>
+        <translation>Si plusieurs cases d’objets sont cochées, seule la dernière dans l’ordre d’enregistrement est conservée&#xa0;: objets N., armes, casques, armures, boucliers, divers &amp; jades, clés.</translation>
+    </message>
+    <message>
+        <source>Sets the spell list to every spell: a count of %1 and the spells %2 to %3. The item list stays as it is.</source>
+        <translation>Met tous les sorts dans la liste des sorts&#xa0;: un nombre de %1 et les sorts %2 à %3. La liste d’objets reste telle quelle.</translation>
+    </message>
+    <message>
+        <source>Save changes to %1?</source>
+        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was loaded. Save your values over it anyway?</source>
+        <translation>%1 a été modifié sur le disque depuis son chargement. Enregistrer quand même vos valeurs par-dessus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1[*] — %2</source>
+        <translation>%1[*] — %2</translation>
     </message>
 </context>
 </TS>
