@@ -1,8 +1,6 @@
 #include "app/frm_editor.h"
 
-#include <numeric>
 #include <optional>
-#include <span>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -23,12 +21,12 @@
 #include "app/check_box_style.h"
 #include "app/failure_text.h"
 #include "app/file_drop.h"
+#include "app/fill_tool_tips.h"
 #include "app/open_dialog.h"
 #include "app/qt_dialogs.h"
 #include "app/signal_guard.h"
 #include "app/twips.h"
 #include "app/typing_limit.h"
-#include "state/layout.h"
 #include "state/process.h"
 #include "state/state_error.h"
 
@@ -57,31 +55,6 @@ constexpr std::array<CheckBoxPlace, Process::kItemBoxCount> kItemBoxes{{
 }};
 constexpr CheckBoxPlace kSpellBox{QT_TRANSLATE_NOOP("frmEditor", "Have all Spells"),
                                   {2400, 1440, 1455, 255}};
-
-// What each item box does, indexed like chkItem; %n is how many slots of the item list it fills.
-constexpr std::array<const char*, Process::kItemBoxCount> kItemBoxFillTexts{
-    QT_TRANSLATE_N_NOOP("frmEditor",
-                        "Replaces the whole item list with every N. item: %n of its %1 slots."),
-    QT_TRANSLATE_N_NOOP("frmEditor",
-                        "Replaces the whole item list with every weapon: %n of its %1 slots."),
-    QT_TRANSLATE_N_NOOP("frmEditor",
-                        "Replaces the whole item list with every helm: %n of its %1 slots."),
-    QT_TRANSLATE_N_NOOP("frmEditor",
-                        "Replaces the whole item list with every armor: %n of its %1 slots."),
-    QT_TRANSLATE_N_NOOP("frmEditor",
-                        "Replaces the whole item list with every shield: %n of its %1 slots."),
-    QT_TRANSLATE_N_NOOP("frmEditor",
-                        "Replaces the whole item list with every misc. item and every jade: %n "
-                        "of its %1 slots."),
-    QT_TRANSLATE_N_NOOP("frmEditor",
-                        "Replaces the whole item list with every key: %n of its %1 slots."),
-};
-
-[[nodiscard]] int SlotsFilled(std::span<const Process::IdRun> runs) {
-    return std::accumulate(runs.begin(), runs.end(), 0, [](int filled, const Process::IdRun& run) {
-        return filled + run.last - run.first + 1;
-    });
-}
 
 // A caption as it reads on screen: "&&" shows one "&", a single "&" only marks the access key.
 [[nodiscard]] QString WithoutAccessKeys(const QString& caption) {
@@ -210,22 +183,12 @@ void frmEditor::CreateItemBoxes(QWidget& clientArea) {
         return checkBox;
     };
 
-    const QString lastStays =
-        tr("Of several ticked item boxes only the last in save order stays: N. Items, Weapons, "
-           "Helms, Armors, Shields, Misc. & Jades, Keys.");
     for (std::size_t i = 0; i < chkItem.size(); ++i) {
         chkItem[i] = addCheckBox(kItemBoxes[i], QStringLiteral("chkItem_%1").arg(i));
-        const QString fills =
-            tr(kItemBoxFillTexts[i], nullptr, SlotsFilled(Process::kItemBoxFills[i]))
-                .arg(Process::kItemSlots);
-        SetToolTip(*chkItem[i], fills + u' ' + lastStays);
+        SetToolTip(*chkItem[i], FillToolTips::ItemBox(i));
     }
     chkSpell = addCheckBox(kSpellBox, QStringLiteral("chkSpell"));
-    SetToolTip(*chkSpell, tr("Sets the spell list to every spell: a count of %1 and the spells %2 "
-                             "to %3. The item list stays as it is.")
-                              .arg(QString::number(Process::kAllSpellsCount),
-                                   QString::number(Process::kAllSpellIds.front()),
-                                   QString::number(Process::kAllSpellIds.back())));
+    SetToolTip(*chkSpell, FillToolTips::SpellBox());
 
     const int margin = Pixels(kFrameMargin).width();
     const int frameGrowth = WidenAroundChildren(*frame, margin);
