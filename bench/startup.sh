@@ -1,13 +1,16 @@
 #!/bin/bash
-# Start-up time and resident memory of the editor beside a bare Qt program that builds the same
-# widgets (bench/bare_window.cpp), measured in one run that alternates the two.
+# Start-up time and resident memory of the editor, started bare and with a save state named on
+# its command line, beside a bare Qt program that builds the same widgets (bench/bare_window.cpp),
+# measured in one run that takes the three in turn.
 #
 #   bench/startup.sh path/to/tolvrane-editor path/to/bare_window [runs]
 #
-# Each program starts on a fresh Xvfb without a window manager. Its start-up time runs from the
-# launch to the MapNotify of its window, as an xev watching the root window reports it; its
-# resident memory is VmRSS 300 ms after that, once the first paint is done. Prints the medians
-# and the editor/bare ratios. Needs xvfb, x11-utils (xev) and bash 5.
+# Each program starts on a fresh Xvfb without a window manager, in German, so that the editor
+# loads its own translation and Qt's. Its start-up time runs from the launch until its window is
+# mapped (the MapNotify that an xev watching the root window reports) and its title is the one
+# wanted (the file's name, once the values are loaded; one xprop call, made for every program
+# alike); its resident memory is VmRSS 300 ms after that, once the first paint is done. Prints the
+# medians and the ratios to the bare window. Needs xvfb, x11-utils (xev, xprop) and bash 5.
 set -euo pipefail
 
 editor=$1
@@ -15,53 +18,74 @@ bare=$2
 runs=${3:-21}
 source "$(dirname "$0")/../scripts/xvfb-session.sh"
 start_xvfb
+export LANGUAGE=de
+
+state="$work/slot.zs1"
+head -c 278528 /dev/urandom >"$state"
 
 mkfifo "$work/events"
 stdbuf -oL xev -root -event substructure >"$work/events" 2>/dev/null &
 stop_on_exit $!
 exec 4<"$work/events"
 
-# Prints "<microseconds to map> <resident KiB>" for one start of program $1.
+# Prints "<microseconds to a mapped window titled with $1> <resident KiB>" for one start of the
+# program and arguments that follow.
 measure() {
-    local line start mapped pid rss
+    local title=$1 line start shown pid rss window
+    shift
     start=${EPOCHREALTIME/./}
-    "$1" &
+    "$@" &
     pid=$!
     while read -r -t 20 line <&4; do
         [[ $line == MapNotify* ]] && break
     done
-    mapped=${EPOCHREALTIME/./}
-    [[ $line == MapNotify* ]] || { echo "no window from $1" >&2; exit 1; }
+    [[ $line == MapNotify* ]] || { echo "no window from $*" >&2; exit 1; }
+    read -r -t 20 line <&4  # "    event 0x..., window 0x..., override NO"
+    window=${line#*window }
+    window=${window%%,*}
+    until [[ $(xprop -id "$window" -notype WM_NAME 2>/dev/null) == *"$title"* ]]; do
+        kill -0 "$pid" 2>/dev/null || { echo "$* ended early" >&2; exit 1; }
+    done
+    shown=${EPOCHREALTIME/./}
     sleep 0.3
     rss=$(awk '/^VmRSS:/ { print $2 }' "/proc/$pid/status")
     kill "$pid"
     wait "$pid" 2>/dev/null || true
-    echo "$((mapped - start)) $rss"
+    echo "$((shown - start)) $rss"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-measure "$editor" >/dev/null  # warm the file cache
-measure "$bare" >/dev/null
-for ((run = 0; run < runs; run++)); do
-    if ((run % 2 == 0)); then
-        measure "$editor" >>"$work/editor"
-        measure "$bare" >>"$work/bare"
-    else
-        measure "$bare" >>"$work/bare"
-        measure "$editor" >>"$work/editor"
-    fi
+programs=(editor file bare)
+run() {
+    case $1 in
+    editor) measure "" "$editor" ;;
+    file) measure "slot.zs1 — " "$editor" "$state" ;;
+    bare) measure "" "$bare" ;;
+    esac
+}
+
+for program in "${programs[@]}"; do run "$program" >/dev/null; done  # warm the file cache
+for ((i = 0; i < runs; i++)); do
+    for ((j = 0; j < ${#programs[@]}; j++)); do
+        program=${programs[(i + j) % ${#programs[@]}]}
+        run "$program" >>"$work/$program"
+    done
 done
 
-editor_us=$(cut -d' ' -f1 "$work/editor" | median)
-bare_us=$(cut -d' ' -f1 "$work/bare" | median)
-editor_kib=$(cut -d' ' -f2 "$work/editor" | median)
-bare_kib=$(cut -d' ' -f2 "$work/bare" | median)
-awk -v runs="$runs" -v et="$editor_us" -v bt="$bare_us" -v em="$editor_kib" -v bm="$bare_kib" '
-BEGIN {
-    printf "%d runs each, medians\n", runs
-    printf "%-22s %10s %12s\n", "", "start-up", "resident"
-    printf "%-22s %7.1f ms %8d KiB\n", "editor", et / 1000, em
-    printf "%-22s %7.1f ms %8d KiB\n", "bare Qt window", bt / 1000, bm
-    printf "%-22s %9.3fx %11.3fx   (target: at most 1.15x)\n", "editor / bare", et / bt, em / bm
+for program in "${programs[@]}"; do
+    printf '%s %s %s\n' "$program" "$(cut -d' ' -f1 "$work/$program" | median)" \
+        "$(cut -d' ' -f2 "$work/$program" | median)"
+done | awk -v runs="$runs" '
+{ us[$1] = $2; kib[$1] = $3 }
+END {
+    printf "%d runs each, medians, in German\n", runs
+    printf "%-26s %10s %12s\n", "", "start-up", "resident"
+    printf "%-26s %7.1f ms %8d KiB\n", "editor", us["editor"] / 1000, kib["editor"]
+    printf "%-26s %7.1f ms %8d KiB\n", "editor with a save state", us["file"] / 1000, kib["file"]
+    printf "%-26s %7.1f ms %8d KiB\n", "bare Qt window", us["bare"] / 1000, kib["bare"]
+    printf "%-26s %9.3fx %11.3fx   (target: at most 1.15x)\n", "editor / bare",
+        us["editor"] / us["bare"], kib["editor"] / kib["bare"]
+    printf "%-26s %9.3fx %11.3fx\n", "with a save state / bare", us["file"] / us["bare"],
+        kib["file"] / kib["bare"]
 }'
