@@ -1,7 +1,7 @@
 #!/bin/bash
-# Takes docs/screenshot.png: the built editor under Xvfb, with a few values typed and two boxes
-# ticked. Usage: docs/make-screenshot.sh [path/to/tolvrane-editor]
-# Needs xvfb, xdotool and imagemagick.
+# Takes docs/screenshot.png: the built editor under Xvfb, started on a save state with gold 1500
+# and hit points 80 and 120, with two boxes ticked. Usage: docs/make-screenshot.sh
+# [path/to/tolvrane-editor]. Needs xvfb, xdotool and imagemagick.
 set -euo pipefail
 
 docs=$(cd "$(dirname "$0")" && pwd)
@@ -9,16 +9,21 @@ editor=${1:-$docs/../build/default/app/tolvrane-editor}
 source "$docs/../scripts/xvfb-session.sh"
 start_xvfb 800x600x24
 
-"$editor" &
+# Positions are 1-based: gold is 4 bytes at 3976, the hit points 2 bytes each at 5334 and 5336.
+state="$work/slot1.zs1"
+head -c 278528 /dev/zero >"$state"
+put() { printf "$2" | dd of="$state" bs=1 seek=$(($1 - 1)) conv=notrunc status=none; }
+put 3976 '\xdc\x05\x00\x00'
+put 5334 '\x50\x00'
+put 5336 '\x78\x00'
+
+"$editor" "$state" &
 stop_on_exit $!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Tolvrane Save State Editor$' |
-    head -n 1)
+window=$(timeout 20 xdotool search --sync --onlyvisible \
+    --name '^slot1\.zs1 — Tolvrane Save State Editor$' | head -n 1)
 xdotool windowfocus --sync "$window"
-# Gold, both hit points, then "Have all Weapons" and "Have all Spells".
-xdotool type --delay 5 1500
-xdotool key Tab && xdotool type --delay 5 80
-xdotool key Tab && xdotool type --delay 5 120
-xdotool key Tab Tab space Tab Tab Tab space Tab Tab Tab Tab End
+# From the gold box: tick "Have all Weapons" and "Have all Spells", then back to the gold box.
+xdotool key Tab Tab Tab Tab space Tab Tab Tab space Tab Tab Tab Tab End
 # The keys are sent at once but painted later: take pictures until two in a row agree.
 shoot() { import -window "$window" -depth 8 "rgb:$work/$1"; }
 shoot shot.rgb
@@ -29,4 +34,4 @@ for ((i = 0; i < 50; i++)); do
 done
 size=$(xdotool getwindowgeometry "$window" | sed -n 's/^ *Geometry: //p')
 convert -size "$size" -depth 8 "rgb:$work/shot.rgb" -strip "png:$docs/screenshot.png"
-echo "wrote $docs/screenshot.png"
+echo "wrote $docs/screenshot.png ($(xdotool getwindowname "$window"))"
