@@ -16,9 +16,11 @@ public:
     // Nothing on Cancel.
     [[nodiscard]] virtual std::optional<QString> ChooseFile(QWidget* parent, const QString& filter,
                                                             const QString& start) = 0;
-    // Asks `question` with `buttons`; returns the button pressed, `escape` when the box is closed.
+    // Asks `question` with `buttons`, Enter pressing `byDefault`; returns the button pressed, or
+    // `escape` when the box is closed.
     [[nodiscard]] virtual QMessageBox::StandardButton Ask(QWidget* parent, const QString& question,
                                                           QMessageBox::StandardButtons buttons,
+                                                          QMessageBox::StandardButton byDefault,
                                                           QMessageBox::StandardButton escape) = 0;
     virtual void ShowError(QWidget* parent, const QString& message) = 0;
     virtual void ShowAbout(QWidget* parent, const QString& title, const QString& text) = 0;

@@ -336,7 +336,7 @@ bool frmEditor::MaybeSave() {
     }
     switch (dialogs_->Ask(this, tr("Save changes to %1?").arg(ShownName(OSdlg->fileName())),
                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                          QMessageBox::Cancel)) {
+                          QMessageBox::Save, QMessageBox::Cancel)) {
         case QMessageBox::Save:
             return Save();
         case QMessageBox::Discard:
@@ -356,18 +356,31 @@ bool frmEditor::Save() {
                       tr("%1 has changed on disk since it was loaded. Save your values over it "
                          "anyway?")
                           .arg(ShownName(fileName)),
-                      QMessageBox::Save | QMessageBox::Cancel,
+                      QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
                       QMessageBox::Cancel) != QMessageBox::Save) {
         return false;
     }
-    const bool saved = RunOnFile(fileName, [this](const std::string& name) {
-        const SignalGuard held;
-        stamp_ = Process::WriteState(name, CurrentValues(), UserNumberFormat(), files_);
-    });
+    const bool saved = RunOnFile(fileName, [this](const std::string& name) { Write(name); });
     if (saved) {
         setWindowModified(false);
     }
     return saved;
+}
+
+// After a save that failed part-way, the file holds this window's own writes; only when another
+// program replaced or resized it meanwhile does the next save ask.
+void frmEditor::Write(const std::string& fileName) {
+    const SignalGuard held;
+    try {
+        stamp_ = Process::WriteState(fileName, CurrentValues(), UserNumberFormat(), files_);
+    } catch (const Process::StateError& error) {
+        const bool anotherProgram =
+            error.kind == Process::Failure::Replaced || error.kind == Process::Failure::SizeChanged;
+        if (!error.written.empty() && !anotherProgram) {
+            stamp_ = Process::CurrentStamp(fileName, files_);
+        }
+        throw;
+    }
 }
 
 bool frmEditor::UnchangedOnDisk(const QString& fileName) {

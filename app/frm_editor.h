@@ -61,6 +61,7 @@ private:
 
     [[nodiscard]] bool MaybeSave();
     [[nodiscard]] bool Save();
+    void Write(const std::string& fileName);
     [[nodiscard]] bool UnchangedOnDisk(const QString& fileName);
     void Load(const QString& fileName);
     void ShowFileInTitle(const QString& fileName);

@@ -20,9 +20,11 @@ std::optional<QString> QtDialogs::ChooseFile(QWidget* parent, const QString& fil
 
 QMessageBox::StandardButton QtDialogs::Ask(QWidget* parent, const QString& question,
                                            QMessageBox::StandardButtons buttons,
+                                           QMessageBox::StandardButton byDefault,
                                            QMessageBox::StandardButton escape) {
     QMessageBox box(QMessageBox::Warning, parent->window()->windowTitle(), question, buttons,
                     parent);
+    box.setDefaultButton(byDefault);
     box.setEscapeButton(escape);
     const int pressed = box.exec();
     return static_cast<QMessageBox::StandardButton>(pressed);

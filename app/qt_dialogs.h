@@ -8,6 +8,7 @@ public:
                                                     const QString& start) override;
     [[nodiscard]] QMessageBox::StandardButton Ask(QWidget* parent, const QString& question,
                                                   QMessageBox::StandardButtons buttons,
+                                                  QMessageBox::StandardButton byDefault,
                                                   QMessageBox::StandardButton escape) override;
     void ShowError(QWidget* parent, const QString& message) override;
     void ShowAbout(QWidget* parent, const QString& title, const QString& text) override;

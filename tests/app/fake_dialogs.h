@@ -19,6 +19,7 @@ public:
     struct Question {
         QString text;
         QMessageBox::StandardButtons buttons;
+        QMessageBox::StandardButton byDefault;
     };
 
     std::optional<QString> ChooseFile(QWidget* /*parent*/, const QString& filter,
@@ -32,8 +33,9 @@ public:
 
     QMessageBox::StandardButton Ask(QWidget* /*parent*/, const QString& question,
                                     QMessageBox::StandardButtons buttons,
+                                    QMessageBox::StandardButton byDefault,
                                     QMessageBox::StandardButton escape) override {
-        questions.push_back({question, buttons});
+        questions.push_back({question, buttons, byDefault});
         return answers.isEmpty() ? escape : answers.takeFirst();
     }
 

@@ -258,6 +258,7 @@ private slots:
         QCOMPARE(questions[0].text, QString("Save changes to tolvrane.zst?"));
         QCOMPARE(questions[0].buttons,
                  QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel);
+        QCOMPARE(questions[0].byDefault, QMessageBox::Save);
         QCOMPARE(SavedGold(), answer == QMessageBox::Save ? LittleEndian32(4242) : goldBefore);
         const bool closes = command == "Exit" || command == "Ctrl+Q" || command == "close box";
         if (closes) {
@@ -392,6 +393,7 @@ private slots:
         QCOMPARE(questions[0].text, QString("tolvrane.zst has changed on disk since it was loaded. "
                                             "Save your values over it anyway?"));
         QCOMPARE(questions[0].buttons, QMessageBox::Save | QMessageBox::Cancel);
+        QCOMPARE(questions[0].byDefault, QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel) {
             QCOMPARE(editor_->files().shapesAtOpen.size(), opensBefore);
             QCOMPARE(editor_->dialogs().errors, QStringList());
@@ -416,6 +418,23 @@ private slots:
         editor_->Save();
         QCOMPARE(editor_->dialogs().QuestionTexts(), QStringList());
         QCOMPARE(SavedGold(), LittleEndian32(2));
+    }
+
+    // What a failed save wrote is the editor's own doing; a retry does not ask about it.
+    void noQuestionAfterASaveThatFailedPartWay() {
+        editor_->Load(state_->path());
+        editor_->Tick("chkItem_1").setChecked(true);
+        editor_->Box("txtGold").setText("7");
+        editor_->files().writesBeforeFailure = 1;
+        editor_->Save();
+        QCOMPARE(editor_->dialogs().errors.size(), 1);
+        editor_->files().writesBeforeFailure.reset();
+
+        editor_->Save();
+
+        QCOMPARE(editor_->dialogs().QuestionTexts(), QStringList());
+        QCOMPARE(SavedGold(), LittleEndian32(7));
+        QVERIFY(!Marked());
     }
 
     void dropsLoadOneLocalFileOnly_data() {
