@@ -3,12 +3,11 @@
 // TOLVRANE_SHORT_TRANSFERS_LOG, so that a test can see that it took effect.
 
 #include <dlfcn.h>
-#include <fcntl.h>
-#include <unistd.h>
+#include <sys/types.h>
 
-#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 
 namespace {
 
@@ -24,16 +23,10 @@ void Log(const char* call, std::size_t asked, long long offset) {
     if (log == nullptr) {
         return;
     }
-    const int fd = ::open(log, O_WRONLY | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
-    if (fd < 0) {
-        return;
+    const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(log, "ae"), &std::fclose);
+    if (out) {
+        std::fprintf(out.get(), "%s %zu at %lld\n", call, asked, offset);
     }
-    char line[96];
-    const int length = std::snprintf(line, sizeof line, "%s %zu at %lld\n", call, asked, offset);
-    if (length > 0) {
-        (void)!::write(fd, line, std::min(static_cast<std::size_t>(length), sizeof line - 1));
-    }
-    ::close(fd);
 }
 
 // The count the call is let through with, logged when it is cut.
@@ -47,30 +40,36 @@ void Log(const char* call, std::size_t asked, long long offset) {
 
 }  // namespace
 
+// Each is defined under a name of its own and exported under the system's through an assembler
+// label, since the system's header declares them with parameter names reserved to it.
 extern "C" {
+ssize_t CutPread(int fd, void* buffer, std::size_t count, off_t offset) __asm__("pread");
+ssize_t CutPread64(int fd, void* buffer, std::size_t count, off64_t offset) __asm__("pread64");
+ssize_t CutPwrite(int fd, const void* buffer, std::size_t count, off_t offset) __asm__("pwrite");
+ssize_t CutPwrite64(int fd, const void* buffer, std::size_t count,
+                    off64_t offset) __asm__("pwrite64");
+}
 
-ssize_t pread(int fd, void* buffer, std::size_t count, off_t offset) {
+ssize_t CutPread(int fd, void* buffer, std::size_t count, off_t offset) {
     using Call = ssize_t (*)(int, void*, std::size_t, off_t);
     static const Call next = Next<Call>("pread");
     return next(fd, buffer, Cut("pread", count, offset), offset);
 }
 
-ssize_t pread64(int fd, void* buffer, std::size_t count, off64_t offset) {
+ssize_t CutPread64(int fd, void* buffer, std::size_t count, off64_t offset) {
     using Call = ssize_t (*)(int, void*, std::size_t, off64_t);
     static const Call next = Next<Call>("pread64");
     return next(fd, buffer, Cut("pread64", count, offset), offset);
 }
 
-ssize_t pwrite(int fd, const void* buffer, std::size_t count, off_t offset) {
+ssize_t CutPwrite(int fd, const void* buffer, std::size_t count, off_t offset) {
     using Call = ssize_t (*)(int, const void*, std::size_t, off_t);
     static const Call next = Next<Call>("pwrite");
     return next(fd, buffer, Cut("pwrite", count, offset), offset);
 }
 
-ssize_t pwrite64(int fd, const void* buffer, std::size_t count, off64_t offset) {
+ssize_t CutPwrite64(int fd, const void* buffer, std::size_t count, off64_t offset) {
     using Call = ssize_t (*)(int, const void*, std::size_t, off64_t);
     static const Call next = Next<Call>("pwrite64");
     return next(fd, buffer, Cut("pwrite64", count, offset), offset);
 }
-
-}  // extern "C"
