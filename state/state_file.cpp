@@ -45,6 +45,12 @@ StateFile::StateFile(FileSystem& files, std::string name, Access access,
     if (sameFileAs && (stamp_.device != sameFileAs->device || stamp_.inode != sameFileAs->inode)) {
         Fail(Failure::Replaced);
     }
+    if (sameFileAs && stamp_.size != sameFileAs->size) {
+        StateFailure facts = Facts(Failure::SizeChanged);
+        facts.size = sameFileAs->size;
+        facts.newSize = stamp_.size;
+        throw StateError(std::move(facts));
+    }
     if (stamp_.size < kMinimumSize) {
         StateFailure facts = Facts(Failure::TooShort);
         facts.size = stamp_.size;

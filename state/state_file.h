@@ -21,8 +21,8 @@ public:
     enum class Access { Read, ReadWrite };
 
     // Looks at the name before opening it, so that only a regular file is ever opened. With
-    // `sameFileAs`, the file opened must be that one: a name renamed over or relinked since is
-    // refused as Failure::Replaced.
+    // `sameFileAs`, the file opened must be that one (a name renamed over or relinked since is
+    // Failure::Replaced) and still have its size (Failure::SizeChanged).
     StateFile(FileSystem& files, std::string name, Access access,
               const std::optional<FileStamp>& sameFileAs = std::nullopt);
 

@@ -22,7 +22,8 @@ using Word = std::array<std::uint8_t, kWordWidth>;
         throw StateError({.kind = Failure::GoldRefused,
                           .text = text,
                           .decimalSeparator = format.decimalSeparator,
-                          .groupSeparators = AcceptedGroupSeparators(format)});
+                          .groupSeparators = AcceptedGroupSeparators(format),
+                          .saving = true});
     }
     return *gold;
 }
@@ -30,7 +31,8 @@ using Word = std::array<std::uint8_t, kWordWidth>;
 [[nodiscard]] Word HitPointBytes(const std::string& text, HitPointBox box) {
     const auto bytes = WordBytes(LenientReading(text));
     if (!bytes) {
-        throw StateError({.kind = Failure::HitPointsRefused, .text = text, .box = box});
+        throw StateError(
+            {.kind = Failure::HitPointsRefused, .text = text, .box = box, .saving = true});
     }
     return *bytes;
 }

@@ -140,5 +140,25 @@ TEST_F(ShrinkingFileTest, AFileTruncatedDuringASaveIsReported) {
     }
 }
 
+// Truncated between two handles: the later handle opens a file of another size than the first
+// handle saw, and it is reported before anything is written through it.
+TEST_F(ShrinkingFileTest, AFileTruncatedBetweenHandlesIsReported) {
+    const auto recorded = Undisturbed(kEdit);
+    for (const std::size_t look :
+         {recorded.Numbers("look").at(1), recorded.Numbers("look").at(2)}) {
+        SCOPED_TRACE("truncated before call " + std::to_string(look));
+        WriteAll(path, original);
+        ScriptedFileSystem files;
+        files.Before(look, [&] { std::filesystem::resize_file(path, 5800); });
+        const auto error = FailedSave(kEdit, files, name);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, Failure::SizeChanged);
+        EXPECT_EQ(error->size, 6000u);
+        EXPECT_EQ(error->newSize, 5800u);
+        EXPECT_EQ(error->flushed, error->written.size()) << "only finished handles wrote";
+        EXPECT_EQ(std::filesystem::file_size(path), 5800u);
+    }
+}
+
 }  // namespace
 }  // namespace Process::testing

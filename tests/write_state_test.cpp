@@ -195,6 +195,7 @@ TEST_F(WriteStateTest, RefusesABadTextBeforeOpeningTheFile) {
             if (c.kind == Failure::HitPointsRefused) {
                 EXPECT_EQ(error.box, c.box);
             }
+            EXPECT_TRUE(error.saving) << "a refused text is a save that wrote nothing";
             EXPECT_TRUE(error.written.empty());
         }
         EXPECT_TRUE(files.Calls().empty()) << "the file was looked at for a refused text";
