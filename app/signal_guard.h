@@ -1,8 +1,6 @@
 #pragma once
 
-#include <pthread.h>
-#include <signal.h>
-
+#include <csignal>
 #include <initializer_list>
 
 // Holds the signals that end the program from outside (SIGTERM, SIGINT from the terminal, SIGHUP
