@@ -106,10 +106,17 @@ class WindowDocumentTest : public QObject {
     [[nodiscard]] QByteArray SavedGold() const { return state_->At(kGold, 4); }
     [[nodiscard]] bool Marked() { return editor_->window().isWindowModified(); }
 
+    // Answers Discard to the question a load asks when there are unsaved edits.
+    void LetEditsGo() {
+        if (Marked()) {
+            editor_->dialogs().answers.push_back(QMessageBox::Discard);
+        }
+    }
+
     // One user action of the title table.
     void Do(const QString& step) {
         if (step == "load") {
-            editor_->dialogs().answers.push_back(QMessageBox::Discard);
+            LetEditsGo();
             editor_->Load(state_->path());
         } else if (step == "edit") {
             editor_->Box("txtGold").setText("4242");
@@ -122,7 +129,7 @@ class WindowDocumentTest : public QObject {
             editor_->Save();
             editor_->files().failWrites = false;
         } else if (step == "refused load") {
-            editor_->dialogs().answers.push_back(QMessageBox::Discard);
+            LetEditsGo();
             editor_->Load(unfinished_->path());
         } else {
             QFAIL(qPrintable("unknown step " + step));
