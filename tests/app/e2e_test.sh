@@ -2,6 +2,7 @@
 # Drives the built editor in a real X server, as a user would, and checks every byte of the file
 # afterwards:
 #  - without a display: --help and --version print and succeed; a start prints one line and fails;
+#    so does a start with two files;
 #  - Ctrl+O, type the path of a save state into Qt's own file dialog, type a gold value, tick
 #    "Have all Weapons" from the keyboard, Ctrl+S, File > Exit;
 #  - start with the file on the command line and see its name in the title; edit and see the
@@ -36,6 +37,11 @@ headless "$editor" "$work/any.zs1" >"$work/out" 2>"$work/err" || status=$?
 echo "PASS: --help, --version and the missing display answered without one"
 
 start_xvfb || fail "no X server"
+
+status=0
+"$editor" "$work/a.zs1" "$work/b.zs1" >"$work/out" 2>"$work/err" || status=$?
+((status == 1)) && [[ ! -s $work/out && $(wc -l <"$work/err") == 1 ]] ||
+    fail "with two files the editor ended with status $status and printed: $(cat "$work/err")"
 
 # Waits up to 20 s for a visible window whose whole title matches the extended regular
 # expression $1 and prints its id.
