@@ -1,8 +1,10 @@
 #include "app/command_line.h"
 
 #include <cstdio>
+#include <cstdlib>
 
 #include "app/display_check.h"
+#include "app/translations.h"
 
 CommandLine::CommandLine() {
     parser_.setApplicationDescription(
@@ -14,26 +16,34 @@ CommandLine::CommandLine() {
                                   u'[' + file + u']');
 }
 
-bool CommandLine::AnswerWithoutWindow(const QStringList& arguments) {
-    // Qt's own options ("-platform", "-style") are unknown until a QApplication takes them out.
+// Qt's own options ("-platform", "-style") count as unknown here, so only the answer is looked at.
+bool CommandLine::AsksForText(const QStringList& arguments) {
     static_cast<void>(parser_.parse(arguments));
-    if (parser_.isSet(QStringLiteral("help"))) {
-        parser_.showHelp();
+    return parser_.isSet(QStringLiteral("help")) || parser_.isSet(QStringLiteral("help-all")) ||
+           parser_.isSet(QStringLiteral("version"));
+}
+
+std::optional<int> CommandLine::AnswerWithoutWindow(int& argc, char* argv[]) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        arguments.append(QString::fromLocal8Bit(argv[i]));
     }
-    if (parser_.isSet(QStringLiteral("help-all"))) {
-        parser_.process(arguments);
+    const bool asksForText = CommandLine().AsksForText(arguments);
+    if (!asksForText && CanShowWindows(arguments)) {
+        return std::nullopt;
     }
-    if (parser_.isSet(QStringLiteral("version"))) {
-        parser_.showVersion();
-    }
-    if (CanShowWindows(arguments)) {
-        return true;
+
+    const QCoreApplication application(argc, argv);
+    const Translations translations;
+    CommandLine commandLine;
+    if (asksForText) {
+        commandLine.parser_.process(arguments);  // prints and ends the program
     }
     std::fprintf(stderr, "%s\n",
                  qPrintable(tr("%1: no display to show the window on (DISPLAY or "
                                "WAYLAND_DISPLAY); to run it headless, use: xvfb-run %1")
                                 .arg(QCoreApplication::applicationName())));
-    return false;
+    return EXIT_FAILURE;
 }
 
 std::optional<QString> CommandLine::FileToLoad(const QStringList& arguments) {

@@ -7,18 +7,19 @@
 #include <QString>
 #include <QStringList>
 
-// The editor's command line: tolvrane-editor [FILE], --help, --version. Build it after the
-// translations are installed, so that its texts are in the user's language.
+// The editor's command line: tolvrane-editor [FILE], --help, --version.
 class CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
 
 public:
+    // Its texts are in the language of the translations installed when it is made.
     CommandLine();
 
-    // Before any window can be made: prints the help or the version and ends the program when
-    // asked to. False, after one line on stderr, when there is no display to show the window on.
-    // Other options wait for FileToLoad, where Qt has taken its own out.
-    [[nodiscard]] bool AnswerWithoutWindow(const QStringList& arguments);
+    // Before any application exists: prints the help or the version, or one line saying that
+    // there is no display to show the window on, through a QCoreApplication of its own, since
+    // QApplication aborts without a display. The status to end the program with, or nothing when
+    // the window can start. Other options wait for FileToLoad, once Qt has taken its own out.
+    [[nodiscard]] static std::optional<int> AnswerWithoutWindow(int& argc, char* argv[]);
 
     // With the window's application: the FILE to load at start, empty when none is given. An
     // unknown option ends the program with status 1, as QCommandLineParser does; a second FILE
@@ -26,5 +27,7 @@ public:
     [[nodiscard]] std::optional<QString> FileToLoad(const QStringList& arguments);
 
 private:
+    [[nodiscard]] bool AsksForText(const QStringList& arguments);
+
     QCommandLineParser parser_;
 };

@@ -14,14 +14,8 @@
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral(TOLVRANE_PROGRAM));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVRANE_VERSION));
-    {
-        // --help, --version and the lack of a display are answered before QApplication, which
-        // needs a display and aborts without one.
-        const QCoreApplication commandLineOnly(argc, argv);
-        const Translations translations;
-        if (!CommandLine().AnswerWithoutWindow(QCoreApplication::arguments())) {
-            return EXIT_FAILURE;
-        }
+    if (const std::optional<int> status = CommandLine::AnswerWithoutWindow(argc, argv)) {
+        return *status;
     }
 
     const QApplication app(argc, argv);
