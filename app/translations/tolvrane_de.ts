@@ -172,7 +172,7 @@
     <name>frmEditor</name>
     <message>
         <source>Have all N. Items</source>
-        <translation>Alle norm. Gegenstände</translation>
+        <translation>Alle N.-Gegenstände</translation>
     </message>
     <message>
         <source>Have all Weapons</source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Bugtestor: </source>
-        <translation>Fehlersuche: </translation>
+        <translation>Getestet von: </translation>
     </message>
     <message>
         <source>About Tolvrane Editor</source>
@@ -269,8 +269,8 @@
     <message numerus="yes">
         <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle normalen Gegenstände: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle normalen Gegenstände: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
@@ -317,7 +317,7 @@
     </message>
     <message>
         <source>Of several ticked item boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. &amp; Jades, Keys.</source>
-        <translation>Sind mehrere Gegenstandsfelder angekreuzt, bleibt nur das letzte in der Reihenfolge des Speicherns: norm. Gegenstände, Waffen, Helme, Rüstungen, Schilde, Sonst. &amp; Jaden, Schlüssel.</translation>
+        <translation>Sind mehrere Gegenstandsfelder angekreuzt, bleibt nur das letzte in der Reihenfolge des Speicherns: N.-Gegenstände, Waffen, Helme, Rüstungen, Schilde, Sonst. &amp; Jaden, Schlüssel.</translation>
     </message>
     <message>
         <source>Sets the spell list to every spell: a count of %1 and the spells %2 to %3. The item list stays as it is.</source>

@@ -252,7 +252,7 @@
     </message>
     <message>
         <source>Programmed by: </source>
-        <translation>Programmation&#xa0;: </translation>
+        <translation>Programmé par&#xa0;: </translation>
     </message>
     <message>
         <source>Offsets by: </source>
@@ -260,7 +260,7 @@
     </message>
     <message>
         <source>Bugtestor: </source>
-        <translation>Tests&#xa0;: </translation>
+        <translation>Testé par&#xa0;: </translation>
     </message>
     <message>
         <source>About Tolvrane Editor</source>
