@@ -89,7 +89,7 @@ private slots:
         QTest::addColumn<bool>("canShow");
         const QString unset = QStringLiteral("-");
         const auto row = [&](const char* name, const char* platform, const char* display,
-                             const char* wayland, const char* session, QStringList arguments,
+                             const char* wayland, const char* session, const QStringList& arguments,
                              bool canShow) {
             QTest::newRow(name) << platform << display << wayland << session << arguments
                                 << canShow;
