@@ -1,3 +1,4 @@
+#include <memory>
 #include <optional>
 #include <span>
 #include <vector>
@@ -54,7 +55,8 @@ public:
 
     void WriteThroughMain(const PlannedPart& part) {
         if (!main_) {
-            main_.emplace(files_, name_, StateFile::Access::ReadWrite, identity_);
+            main_ =
+                std::make_unique<StateFile>(files_, name_, StateFile::Access::ReadWrite, identity_);
             identity_ = main_->Stamp();
         }
         main_->Write(part.position, part.bytes);
@@ -92,7 +94,7 @@ private:
     FileSystem& files_;
     const std::string& name_;
     std::optional<FileStamp> identity_;
-    std::optional<StateFile> main_;
+    std::unique_ptr<StateFile> main_;
     std::size_t written_ = 0;
     std::size_t flushed_ = 0;
     FileStamp stamp_;
