@@ -11,14 +11,17 @@
 
 namespace {
 
-// Qt's own order: "-platform", then QT_QPA_PLATFORM, then the session's kind before xcb. Entries
-// are separated by ";" and may carry ":options".
+// Qt's own order: "-platform" (or "--platform"), then QT_QPA_PLATFORM unless empty, then the
+// session's kind before xcb. Entries are separated by ";" and may carry ":options".
 [[nodiscard]] QStringList PlatformCandidates(const QStringList& arguments) {
     QString names;
-    const qsizetype option = arguments.indexOf(QStringLiteral("-platform"));
+    qsizetype option = arguments.indexOf(QStringLiteral("-platform"));
+    if (option < 0) {
+        option = arguments.indexOf(QStringLiteral("--platform"));
+    }
     if (option >= 0 && option + 1 < arguments.size()) {
         names = arguments[option + 1];
-    } else if (qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+    } else if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
         names = qEnvironmentVariable("QT_QPA_PLATFORM");
     } else if (qEnvironmentVariable("XDG_SESSION_TYPE") == QStringLiteral("wayland")) {
         names = QStringLiteral("wayland;xcb");

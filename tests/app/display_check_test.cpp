@@ -109,8 +109,13 @@ private slots:
         row("xcb chosen, no X server", "xcb", kDeadDisplay, "wayland-test", "wayland", {}, false);
         row("list with options, second answers", "wayland:opt;xcb", kLiveDisplay, "-", "-", {},
             true);
+        row("empty platform is no choice", "", kLiveDisplay, "-", "-", {}, true);
         row("-platform before the variable", "xcb", "-", "-", "-",
             {"tolvrane-editor", "-platform", "offscreen"}, true);
+        row("--platform as well", "-", "-", "-", "-",
+            {"tolvrane-editor", "--platform", "offscreen", "slot1.zst"}, true);
+        row("-platform naming xcb", "offscreen", kDeadDisplay, "-", "-",
+            {"tolvrane-editor", "-platform", "xcb"}, false);
     }
     void decidesLikeTheQtPlatformWould() {
         QFETCH(QString, platform);
