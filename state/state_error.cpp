@@ -42,7 +42,10 @@ namespace {
 }
 
 [[nodiscard]] std::string Quoted(std::string_view text) {
-    return "\"" + std::string(text) + "\"";
+    std::string quoted(1, '"');
+    quoted += text;
+    quoted += '"';
+    return quoted;
 }
 
 [[nodiscard]] std::string WhatFailed(const StateFailure& f) {
@@ -117,11 +120,12 @@ namespace {
             ".";
     }
     if (!unsure.empty()) {
-        text += (text.empty() ? "" : " ") + Capitalised(List(unsure)) +
-                " had been written, but may not be in the file.";
+        text += text.empty() ? "" : " ";
+        text += Capitalised(List(unsure)) + " had been written, but may not be in the file.";
     }
     if (!f.unwritten.empty()) {
-        text += " " + Capitalised(List(f.unwritten)) + " had not been written.";
+        text += ' ';
+        text += Capitalised(List(f.unwritten)) + " had not been written.";
     }
     return text;
 }
@@ -131,7 +135,8 @@ namespace {
 std::string Describe(const StateFailure& failure) {
     std::string text = WhatFailed(failure);
     if (failure.saving) {
-        text += " " + WhatTheFileHolds(failure);
+        text += ' ';
+        text += WhatTheFileHolds(failure);
     }
     return text;
 }
