@@ -18,12 +18,15 @@ namespace {
 
 }  // namespace
 
+// Every item fill clears the whole list before it writes, so of the ticked boxes only the last
+// one's fill is left: it is the only one worked out.
 FillOutcome ApplyFills(const EditorValues& values) {
     FillOutcome outcome;
     outcome.spells = values.spells;
-    for (std::size_t box = 0; box < kItemBoxCount; ++box) {
+    for (std::size_t box = kItemBoxCount; box-- > 0;) {
         if (values.items[box]) {
             outcome.itemList = FilledList(kItemBoxFills[box]);
+            break;
         }
     }
     return outcome;

@@ -121,7 +121,9 @@ std::optional<FileStamp> WriteState(const std::string& fileName, const EditorVal
     const FillOutcome fills = ApplyFills(values);
     static constexpr std::array<std::uint8_t, 1> kSpellCountByte{kAllSpellsCount};
 
-    std::vector<PlannedPart> plan{{SavePart::Gold, kGoldPosition, gold}};
+    std::vector<PlannedPart> plan;
+    plan.reserve(6);  // every part a save can have
+    plan.push_back({SavePart::Gold, kGoldPosition, gold});
     if (fills.spells) {
         plan.push_back({SavePart::SpellCount, kSpellCountPosition, kSpellCountByte});
         plan.push_back({SavePart::SpellList, kSpellListPosition, kAllSpellIds});
