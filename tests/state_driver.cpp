@@ -140,8 +140,10 @@ int WordBytes(std::string_view text) {
     }
     const auto bytes = Process::WordBytes(*number);
     if (!bytes) {
-        return Refused("\"" + std::string(text) +
-                       "\" cannot be stored as a word: it must lie from -32768 to 65535.");
+        std::string message(1, '"');
+        message += text;
+        message += "\" cannot be stored as a word: it must lie from -32768 to 65535.";
+        return Refused(message);
     }
     std::printf("%02X %02X\n", (*bytes)[0], (*bytes)[1]);
     return 0;
