@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for the editor, builds it, and then runs the tests or the editor.
 #
-#   ./tolvrane.sh test   install what is missing, build, run every test
-#   ./tolvrane.sh run    install what is missing, build, start the editor
+#   ./tolvrane.sh test                 install what is missing, build, run every test
+#   ./tolvrane.sh run [FILE]           install what is missing, build, start the editor (on FILE)
 #   ./tolvrane.sh setup [PACKAGE...]   only install what is missing, and these packages too
 set -euo pipefail
 cd "$(dirname "$0")"
@@ -47,16 +47,12 @@ test)
 run)
     install_missing
     build --target tolvrane-editor
-    editor=build/default/app/tolvrane-editor
-    if [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} ]]; then
-        echo "No display to show the editor on. Start it inside a desktop session, or under a"
-        echo "virtual X server with: xvfb-run -s '-screen 0 1024x768x24' $editor"
-        exit 1
-    fi
-    exec "$editor"
+    # Without a display the editor says so itself, and how to run it under xvfb-run.
+    shift
+    exec build/default/app/tolvrane-editor "$@"
     ;;
 *)
-    echo "usage: $0 test|run|setup [PACKAGE...]" >&2
+    echo "usage: $0 test|run [FILE]|setup [PACKAGE...]" >&2
     exit 2
     ;;
 esac
