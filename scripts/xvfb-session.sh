@@ -22,6 +22,11 @@ xvfb_session_end() {
     for ((i = ${#xvfb_session_pids[@]} - 1; i >= 0; i--)); do
         kill "${xvfb_session_pids[i]}" 2>/dev/null || true
     done
+    # Wait for them: an X server still ending removes its socket, which may by then be the socket
+    # of the next session's server on the same display.
+    for ((i = ${#xvfb_session_pids[@]} - 1; i >= 0; i--)); do
+        wait "${xvfb_session_pids[i]}" 2>/dev/null || true
+    done
     for ((i = ${#xvfb_session_commands[@]} - 1; i >= 0; i--)); do
         eval "${xvfb_session_commands[i]}" || true
     done

@@ -45,8 +45,16 @@ status=0
 
 # Waits up to 20 s for a visible window whose whole title matches the extended regular
 # expression $1 and prints its id.
+# A search that meets a window being destroyed fails with BadWindow, so search again rather than
+# leave it to xdotool's own --sync.
 wait_for_window() {
-    timeout 20 xdotool search --sync --onlyvisible --name "^$1\$" | head -n 1
+    local i id
+    for ((i = 0; i < 400; i++)); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [[ -n $id ]] && echo "$id" && return 0
+        sleep 0.05
+    done
+    return 1
 }
 
 # Waits up to 20 s until window $1 no longer has a title matching $2.
@@ -116,6 +124,10 @@ xdotool windowfocus --sync "$dialog"
 xdotool type --delay 5 "$state"
 xdotool key Return
 wait_until_gone "$dialog" "Open" || fail "the open dialog did not accept $state"
+# The window takes keys again only once the load is done, which the title shows: keys sent while
+# the dialog's own event loop is still ending would go to a window it blocks, and be lost.
+loaded=$(wait_for_window "tolvrane\\.zs1 — $title") || fail "the title never named $state"
+[[ $loaded == "$window" ]] || fail "the loaded file's name is on another window"
 
 # The gold box has the focus again; Weapons is the fourth stop after it.
 xdotool windowfocus --sync "$window"
