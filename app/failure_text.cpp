@@ -102,9 +102,8 @@ QString FailureText::WhatTheFileHolds(const Process::StateFailure& f) {
     if (f.written.empty()) {
         return tr("Nothing was written.");
     }
-    const std::span<const Process::SavePart> written(f.written);
-    const auto sure = written.first(std::min(f.flushed, written.size()));
-    const auto unsure = written.subspan(sure.size());
+    const auto sure = f.WrittenAndFlushed();
+    const auto unsure = f.WrittenNotFlushed();
     if (f.unwritten.empty() && unsure.empty()) {
         return tr("Every part of this save had been written and flushed to disk.");
     }

@@ -106,9 +106,8 @@ namespace {
     if (f.written.empty()) {
         return "Nothing was written.";
     }
-    const std::span<const SavePart> written(f.written);
-    const auto sure = written.first(f.flushed);
-    const auto unsure = written.subspan(f.flushed);
+    const auto sure = f.WrittenAndFlushed();
+    const auto unsure = f.WrittenNotFlushed();
     if (f.unwritten.empty() && unsure.empty()) {
         return "Every part of this save had been written and flushed to disk.";
     }

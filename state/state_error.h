@@ -1,6 +1,8 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <span>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -56,6 +58,15 @@ struct StateFailure {
     std::vector<SavePart> written{};    // parts whose write had returned, in the order written
     std::size_t flushed = 0;            // how many of the first `written` were flushed and closed
     std::vector<SavePart> unwritten{};  // the rest of the save's parts, never written
+
+    // The written parts known to be in the file, and those written through a handle that then
+    // failed, which may not be.
+    [[nodiscard]] std::span<const SavePart> WrittenAndFlushed() const {
+        return std::span(written).first(std::min(flushed, written.size()));
+    }
+    [[nodiscard]] std::span<const SavePart> WrittenNotFlushed() const {
+        return std::span(written).subspan(WrittenAndFlushed().size());
+    }
 };
 
 // The English sentence for a failure: what failed, the file, the system's reason, and for a save

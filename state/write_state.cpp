@@ -66,7 +66,9 @@ public:
     void WriteWord(const PlannedPart& part) {
         FinishMain();
         StateFile file(files_, name_, StateFile::Access::ReadWrite, identity_);
-        identity_ = file.Stamp();
+        if (!identity_) {
+            identity_ = file.Stamp();
+        }
         file.Write(part.position, part.bytes);
         ++written_;
         Finish(file);
