@@ -27,7 +27,7 @@ namespace {
 
 QString FailureText::Of(const Process::StateFailure& failure) {
     QString text = WhatFailed(failure);
-    if (failure.saving) {
+    if (failure.saving || failure.undoing) {
         text += u' ' + WhatTheFileHolds(failure);
     }
     return text;
@@ -64,11 +64,22 @@ QString FailureText::WhatFailed(const Process::StateFailure& f) {
             return tr("Could not reach position %1 of \"%2\": the file has only %3 bytes.")
                 .arg(Number(f.position), file, Number(f.size));
         case Failure::Replaced:
-            return tr("\"%1\" was replaced by another file while it was being saved.").arg(file);
+            return (f.undoing ? tr("\"%1\" is no longer the file that was saved: another file has "
+                                   "been put at that name since.")
+                              : tr("\"%1\" was replaced by another file while it was being saved."))
+                .arg(file);
         case Failure::SizeChanged:
-            return tr("The size of \"%1\" changed from %2 to %3 bytes while it was being saved: "
-                      "another program is writing it.")
+            return (f.undoing ? tr("The size of \"%1\" changed from %2 to %3 bytes since it was "
+                                   "saved: another program is writing it.")
+                              : tr("The size of \"%1\" changed from %2 to %3 bytes while it was "
+                                   "being saved: another program is writing it."))
                 .arg(file, Number(f.size), Number(f.newSize));
+        case Failure::ChangedSinceSave:
+            return tr("Could not undo the save of \"%1\": the file has changed since the save, by "
+                      "another program: undoing would overwrite that change.")
+                       .arg(file) +
+                   u' ' +
+                   Capitalised(tr("%1 no longer holds what the save wrote.").arg(PartName(f.part)));
         case Failure::GoldRefused: {
             QStringList groups;
             for (const std::string& separator : f.groupSeparators) {
@@ -97,8 +108,12 @@ QString FailureText::WhatFailed(const Process::StateFailure& f) {
 }
 
 // Claims no more than is known: parts flushed and closed are in the file, parts written through a
-// handle that then failed may not be.
+// handle that then failed may not be. An undo puts the parts of its save back.
 QString FailureText::WhatTheFileHolds(const Process::StateFailure& f) {
+    return f.undoing ? WhatTheUndoLeft(f) : WhatTheSaveLeft(f);
+}
+
+QString FailureText::WhatTheSaveLeft(const Process::StateFailure& f) {
     if (f.written.empty()) {
         return tr("Nothing was written.");
     }
@@ -122,6 +137,34 @@ QString FailureText::WhatTheFileHolds(const Process::StateFailure& f) {
     }
     if (!f.unwritten.empty()) {
         sentences << Capitalised(tr("%1 had not been written.").arg(List(f.unwritten)));
+    }
+    return sentences.join(u' ');
+}
+
+QString FailureText::WhatTheUndoLeft(const Process::StateFailure& f) {
+    if (f.written.empty()) {
+        return tr("Nothing was put back.");
+    }
+    const auto sure = f.WrittenAndFlushed();
+    const auto unsure = f.WrittenNotFlushed();
+    if (f.unwritten.empty() && unsure.empty()) {
+        return tr("Every part of the save had been put back and flushed to disk.");
+    }
+    QStringList sentences;
+    if (!sure.empty()) {
+        sentences << Capitalised(
+            f.kind == Process::Failure::Replaced
+                ? tr("%1 had been put back and flushed to disk, into the file that was at that "
+                     "name before.")
+                      .arg(List(sure))
+                : tr("%1 had been put back and flushed to disk.").arg(List(sure)));
+    }
+    if (!unsure.empty()) {
+        sentences << Capitalised(
+            tr("%1 had been put back, but may not be in the file.").arg(List(unsure)));
+    }
+    if (!f.unwritten.empty()) {
+        sentences << Capitalised(tr("%1 had not been put back.").arg(List(f.unwritten)));
     }
     return sentences.join(u' ');
 }

@@ -6,7 +6,7 @@
 #include "state/state_error.h"
 
 // The user's words for a failure of the save-state library: what failed, the file, the system's
-// reason, and for a save what the file now holds.
+// reason, and for a save or an undo what the file now holds.
 class FailureText {
     Q_DECLARE_TR_FUNCTIONS(FailureText)
 
@@ -16,6 +16,8 @@ public:
 private:
     [[nodiscard]] static QString WhatFailed(const Process::StateFailure& failure);
     [[nodiscard]] static QString WhatTheFileHolds(const Process::StateFailure& failure);
+    [[nodiscard]] static QString WhatTheSaveLeft(const Process::StateFailure& failure);
+    [[nodiscard]] static QString WhatTheUndoLeft(const Process::StateFailure& failure);
     [[nodiscard]] static QString PartName(Process::SavePart part);
     [[nodiscard]] static QString List(std::span<const Process::SavePart> parts);
 };

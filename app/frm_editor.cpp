@@ -372,7 +372,9 @@ bool frmEditor::Save() {
 void frmEditor::Write(const std::string& fileName) {
     const SignalGuard held;
     try {
-        stamp_ = Process::WriteState(fileName, CurrentValues(), UserNumberFormat(), files_);
+        const auto saved =
+            Process::WriteState(fileName, CurrentValues(), UserNumberFormat(), files_);
+        stamp_ = saved ? std::optional(saved->stamp) : std::nullopt;
     } catch (const Process::StateError& error) {
         const bool anotherProgram =
             error.kind == Process::Failure::Replaced || error.kind == Process::Failure::SizeChanged;

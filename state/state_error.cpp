@@ -76,11 +76,21 @@ namespace {
             return "Could not reach position " + std::to_string(f.position) + " of " + file +
                    ": the file has only " + std::to_string(f.size) + " bytes.";
         case Failure::Replaced:
-            return file + " was replaced by another file while it was being saved.";
+            return f.undoing ? file +
+                                   " is no longer the file that was saved: another file has "
+                                   "been put at that name since."
+                             : file + " was replaced by another file while it was being saved.";
         case Failure::SizeChanged:
             return "The size of " + file + " changed from " + std::to_string(f.size) + " to " +
                    std::to_string(f.newSize) +
-                   " bytes while it was being saved: another program is writing it.";
+                   (f.undoing ? " bytes since it was saved" : " bytes while it was being saved") +
+                   ": another program is writing it.";
+        case Failure::ChangedSinceSave:
+            return "Could not undo the save of " + file +
+                   ": the file has changed since the save, by another program: undoing would "
+                   "overwrite that change. " +
+                   Capitalised(std::string(PartName(f.part))) +
+                   " no longer holds what the save wrote.";
         case Failure::GoldRefused: {
             std::string groups;
             for (std::size_t i = 0; i < f.groupSeparators.size(); ++i) {
@@ -101,30 +111,32 @@ namespace {
 }
 
 // What the file holds now, claiming no more than is known: parts flushed and closed are in it,
-// parts written through a handle that then failed may not be.
+// parts written through a handle that then failed may not be. An undo puts parts back.
 [[nodiscard]] std::string WhatTheFileHolds(const StateFailure& f) {
+    const std::string done = f.undoing ? "put back" : "written";
     if (f.written.empty()) {
-        return "Nothing was written.";
+        return "Nothing was " + done + ".";
     }
     const auto sure = f.WrittenAndFlushed();
     const auto unsure = f.WrittenNotFlushed();
     if (f.unwritten.empty() && unsure.empty()) {
-        return "Every part of this save had been written and flushed to disk.";
+        return std::string("Every part of ") + (f.undoing ? "the" : "this") + " save had been " +
+               done + " and flushed to disk.";
     }
     std::string text;
     if (!sure.empty()) {
         text +=
-            Capitalised(List(sure)) + " had been written and flushed to disk" +
+            Capitalised(List(sure)) + " had been " + done + " and flushed to disk" +
             (f.kind == Failure::Replaced ? ", into the file that was at that name before" : "") +
             ".";
     }
     if (!unsure.empty()) {
         text += text.empty() ? "" : " ";
-        text += Capitalised(List(unsure)) + " had been written, but may not be in the file.";
+        text += Capitalised(List(unsure)) + " had been " + done + ", but may not be in the file.";
     }
     if (!f.unwritten.empty()) {
         text += ' ';
-        text += Capitalised(List(f.unwritten)) + " had not been written.";
+        text += Capitalised(List(f.unwritten)) + " had not been " + done + ".";
     }
     return text;
 }
@@ -133,7 +145,7 @@ namespace {
 
 std::string Describe(const StateFailure& failure) {
     std::string text = WhatFailed(failure);
-    if (failure.saving) {
+    if (failure.saving || failure.undoing) {
         text += ' ';
         text += WhatTheFileHolds(failure);
     }

@@ -24,8 +24,9 @@ enum class Failure {
     NotRegularFile,    // a folder, FIFO, device or socket
     TooShort,          // shorter than a save state: `size` against `minimum`
     OutOfReach,        // `position` lies beyond the file's `size`
-    Replaced,          // a later handle of a save found another file at the name
-    SizeChanged,       // the file's size went from `size` to `newSize` while it was saved
+    Replaced,          // a later handle of a save, or an undo, found another file at the name
+    SizeChanged,       // the file's size went from `size` to `newSize` while or since it was saved
+    ChangedSinceSave,  // for an undo, the `part` at `position` no longer holds what the save wrote
     GoldRefused,       // `text` is not a whole number in the signed 32-bit range
     HitPointsRefused,  // `text` of the `box` is not a number from -32768 to 65535
 };
@@ -48,13 +49,16 @@ struct StateFailure {
     std::uint64_t newSize = 0;
     std::uint64_t minimum = kMinimumSize;
     Position position = 0;
+    SavePart part = SavePart::Gold;
     std::string text{};                   // the refused text
     HitPointBox box = HitPointBox::Left;  // whose hit points were refused
     std::string decimalSeparator{};       // for a refused gold text: what the reading takes
     std::vector<std::string> groupSeparators{};
 
-    // For a save: whether it had begun, and what was in which state when it stopped.
+    // For a save or an undo: whether it had begun, and what was in which state when it stopped.
+    // An undo writes the parts of its save back, in the save's order.
     bool saving = false;
+    bool undoing = false;
     std::vector<SavePart> written{};    // parts whose write had returned, in the order written
     std::size_t flushed = 0;            // how many of the first `written` were flushed and closed
     std::vector<SavePart> unwritten{};  // the rest of the save's parts, never written
