@@ -1,5 +1,5 @@
-// Load and save on a realistic save state in a tmpfs, each beside a raw baseline that makes the
-// same system calls with no logic around them.
+// Load, save and undo on a realistic save state in a tmpfs, each beside a raw baseline that makes
+// the same system calls with no logic around them.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,7 +8,9 @@
 #include <cstdint>
 #include <cstdlib>
 #include <random>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <benchmark/benchmark.h>
@@ -106,49 +108,124 @@ void Save(benchmark::State& state) {
     }
 }
 
+void ReadRaw(int fd, void* bytes, std::size_t count, off_t offset) {
+    if (::pread(fd, bytes, count, offset) != static_cast<ssize_t>(count)) {
+        std::abort();
+    }
+}
+
 void WriteRaw(int fd, const void* bytes, std::size_t count, off_t offset) {
     if (::pwrite(fd, bytes, count, offset) != static_cast<ssize_t>(count)) {
         std::abort();
     }
 }
 
-void SaveRaw(benchmark::State& state) {
-    const char* path = File().Path().c_str();
-    const bool everything = state.range(0) != 0;
-    const std::uint8_t gold[4] = {0x0F, 0x27, 0, 0};
-    const std::uint8_t left[2] = {80, 0};
-    const std::uint8_t right[2] = {120, 0};
-    const std::uint8_t spellCount = 13;
-    std::uint8_t spells[13];
-    std::uint8_t items[96];
-    for (auto _ : state) {
-        int fd = OpenChecked(path, O_RDWR);
-        WriteRaw(fd, gold, sizeof gold, 3975);
-        if (everything) {
-            for (int i = 0; i < 13; ++i) {
-                spells[i] = static_cast<std::uint8_t>(i + 1);
-            }
-            for (std::size_t slot = 0; slot < 48; ++slot) {
-                items[2 * slot] = static_cast<std::uint8_t>(slot + 1);
-                items[2 * slot + 1] = 7;
-            }
-            WriteRaw(fd, &spellCount, 1, 5348);
-            WriteRaw(fd, spells, sizeof spells, 5411);
-            WriteRaw(fd, items, sizeof items, 5427);
-        }
-        FinishWrites(fd);
-        for (const auto& [word, offset] : {std::pair{left, 5333}, {right, 5335}}) {
-            fd = OpenChecked(path, O_RDWR);
-            WriteRaw(fd, word, 2, offset);
-            FinishWrites(fd);
+// One range as the raw baselines write it: its bytes and its offset.
+struct RawRange {
+    std::span<const std::uint8_t> bytes;
+    off_t offset;
+};
+
+// The calls of one save or undo: the ranges but the last two through one handle, then each of the
+// last two (the hit-point words) through a handle of its own; every range read just before it is
+// written. An undo first reads every range through the first handle.
+void WriteRangesRaw(const char* path, std::span<const RawRange> ranges, bool checkFirst) {
+    std::uint8_t found[96];
+    int fd = OpenChecked(path, O_RDWR);
+    if (checkFirst) {
+        for (const RawRange& range : ranges) {
+            ReadRaw(fd, found, range.bytes.size(), range.offset);
         }
     }
+    const std::size_t shared = ranges.size() - 2;
+    for (const RawRange& range : ranges.first(shared)) {
+        ReadRaw(fd, found, range.bytes.size(), range.offset);
+        WriteRaw(fd, range.bytes.data(), range.bytes.size(), range.offset);
+    }
+    FinishWrites(fd);
+    for (const RawRange& range : ranges.subspan(shared)) {
+        fd = OpenChecked(path, O_RDWR);
+        ReadRaw(fd, found, range.bytes.size(), range.offset);
+        WriteRaw(fd, range.bytes.data(), range.bytes.size(), range.offset);
+        FinishWrites(fd);
+    }
+}
+
+// The ranges a save writes, with the bytes the editor's fills put there.
+class RawSave {
+public:
+    explicit RawSave(bool everything) {
+        for (std::uint8_t i = 0; i < 13; ++i) {
+            spells_[i] = static_cast<std::uint8_t>(i + 1);
+        }
+        for (std::size_t slot = 0; slot < 48; ++slot) {
+            items_[2 * slot] = static_cast<std::uint8_t>(slot + 1);
+            items_[2 * slot + 1] = 7;
+        }
+        ranges_.push_back({gold_, 3975});
+        if (everything) {
+            ranges_.push_back({spellCount_, 5348});
+            ranges_.push_back({spells_, 5411});
+            ranges_.push_back({items_, 5427});
+        }
+        ranges_.push_back({left_, 5333});
+        ranges_.push_back({right_, 5335});
+    }
+
+    [[nodiscard]] std::span<const RawRange> Ranges() const { return ranges_; }
+
+private:
+    const std::uint8_t gold_[4] = {0x0F, 0x27, 0, 0};
+    const std::uint8_t left_[2] = {80, 0};
+    const std::uint8_t right_[2] = {120, 0};
+    const std::uint8_t spellCount_[1] = {13};
+    std::uint8_t spells_[13]{};
+    std::uint8_t items_[96]{};
+    std::vector<RawRange> ranges_;
+};
+
+void SaveRaw(benchmark::State& state) {
+    const RawSave save(state.range(0) != 0);
+    for (auto _ : state) {
+        WriteRangesRaw(File().Path().c_str(), save.Ranges(), false);
+    }
+}
+
+// Each iteration takes back a save and then takes back that undo (the same save with its bytes
+// before and after swapped), so that every undo finds the bytes it expects.
+void Undo(benchmark::State& state) {
+    Process::EditorValues values{"9999", "80", "120"};
+    if (state.range(0) != 0) {
+        values.items.fill(true);
+        values.spells = true;
+    }
+    const auto save = Process::WriteState(File().Path(), values);
+    Process::SaveRecord redo = *save;
+    for (Process::ReplacedRange& range : redo.ranges) {
+        std::swap(range.before, range.after);
+    }
+    for (auto _ : state) {
+        redo.stamp = Process::UndoSave(*save);
+        benchmark::DoNotOptimize(Process::UndoSave(redo));
+    }
+    state.SetItemsProcessed(2 * state.iterations());
+}
+
+void UndoRaw(benchmark::State& state) {
+    const RawSave save(state.range(0) != 0);
+    for (auto _ : state) {
+        WriteRangesRaw(File().Path().c_str(), save.Ranges(), true);
+        WriteRangesRaw(File().Path().c_str(), save.Ranges(), true);
+    }
+    state.SetItemsProcessed(2 * state.iterations());
 }
 
 BENCHMARK(Load);
 BENCHMARK(LoadRaw);
 BENCHMARK(Save)->ArgName("everything")->Arg(0)->Arg(1);
 BENCHMARK(SaveRaw)->ArgName("everything")->Arg(0)->Arg(1);
+BENCHMARK(Undo)->ArgName("everything")->Arg(0)->Arg(1);
+BENCHMARK(UndoRaw)->ArgName("everything")->Arg(0)->Arg(1);
 
 }  // namespace
 
