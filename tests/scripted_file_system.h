@@ -28,6 +28,7 @@ public:
         int flags = 0;          // open flags
         std::size_t count = 0;  // bytes asked to read or write
         off_t offset = 0;
+        int fd = -1;  // the descriptor used, or for an open the one it returned
     };
 
     ScriptedFileSystem() = default;
@@ -66,29 +67,32 @@ public:
         if (fd >= 0) {
             open_.insert(fd);
         }
+        calls_.back().fd = fd;
         return fd;
     }
     int Stat(int fd, Status& status) override {
-        return Begin({"stat"}) ? SystemFileSystem().Stat(fd, status) : -1;
+        return Begin({.operation = "stat", .fd = fd}) ? SystemFileSystem().Stat(fd, status) : -1;
     }
     ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) override {
-        if (!Begin({"read", 0, count, offset})) {
+        if (!Begin({.operation = "read", .count = count, .offset = offset, .fd = fd})) {
             return -1;
         }
         const std::size_t allowed = Allowed(count);
         return allowed == 0 ? 0 : SystemFileSystem().ReadAt(fd, buffer, allowed, offset);
     }
     ssize_t WriteAt(int fd, const void* buffer, std::size_t count, off_t offset) override {
-        if (!Begin({"write", 0, count, offset})) {
+        if (!Begin({.operation = "write", .count = count, .offset = offset, .fd = fd})) {
             return -1;
         }
         const std::size_t allowed = Allowed(count);
         return allowed == 0 ? 0 : SystemFileSystem().WriteAt(fd, buffer, allowed, offset);
     }
-    int Flush(int fd) override { return Begin({"flush"}) ? SystemFileSystem().Flush(fd) : -1; }
+    int Flush(int fd) override {
+        return Begin({.operation = "flush", .fd = fd}) ? SystemFileSystem().Flush(fd) : -1;
+    }
     int Close(int fd) override {
         // A failing close still releases the descriptor, as close(2) does on Linux.
-        const bool pass = Begin({"close"});
+        const bool pass = Begin({.operation = "close", .fd = fd});
         const int error = errno;
         const int result = SystemFileSystem().Close(fd);
         open_.erase(fd);
@@ -114,6 +118,38 @@ public:
             }
         }
         return numbers;
+    }
+    // The calls in order, separated by spaces, each read and write with its offset and length:
+    // "look open stat read 3975+4 write 3975+4 flush stat close".
+    [[nodiscard]] std::string Trace() const {
+        std::string trace;
+        for (const Call& call : calls_) {
+            trace += trace.empty() ? "" : " ";
+            trace += call.operation;
+            if (call.operation == "read" || call.operation == "write") {
+                trace += ' ' + std::to_string(call.offset) + '+' + std::to_string(call.count);
+            }
+        }
+        return trace;
+    }
+    // Whether every call from an open up to its close went through the descriptor that open
+    // returned, and none went through a descriptor outside those spans.
+    [[nodiscard]] bool EachHandleUsesItsOwnDescriptor() const {
+        int handle = -1;
+        for (const Call& call : calls_) {
+            if (call.operation == "open") {
+                if (handle >= 0) {
+                    return false;  // a second handle opened before the first was closed
+                }
+                handle = call.fd;
+            } else if (call.operation != "look" && (handle < 0 || call.fd != handle)) {
+                return false;
+            }
+            if (call.operation == "close") {
+                handle = -1;
+            }
+        }
+        return true;
     }
     // Descriptors opened through this object and not closed yet.
     [[nodiscard]] std::size_t OpenDescriptors() const { return open_.size(); }

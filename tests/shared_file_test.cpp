@@ -115,28 +115,74 @@ protected:
 };
 
 // Another program truncates the file after a handle checked its size, just before one of the
-// save's writes; the write lengthens it again, and the check after the handle's writes sees it.
+// save's reads or writes. A read of a range the file no longer reaches ends early; a write
+// lengthens the file again, and the check after the handle's writes sees the new size. Either way
+// the save stops there and says which parts went in.
 TEST_F(ShrinkingFileTest, AFileTruncatedDuringASaveIsReported) {
     EditorValues values = kEdit;
     values.items.fill(true);
     values.spells = true;
     const auto recorded = Undisturbed(values);
+    ASSERT_EQ(recorded.Count("read"), 6u);
     ASSERT_EQ(recorded.Count("write"), 6u);
-    for (const std::size_t length : {std::size_t{0}, std::size_t{5000}}) {
-        for (const std::size_t write : recorded.Numbers("write")) {
-            SCOPED_TRACE("truncated to " + std::to_string(length) + " before call " +
-                         std::to_string(write));
-            WriteAll(path, original);
-            ScriptedFileSystem files;
-            files.Before(write, [&] { std::filesystem::resize_file(path, length); });
-            const auto error = FailedSave(values, files, name);
-            ASSERT_TRUE(error.has_value());
-            EXPECT_EQ(error->kind, Failure::SizeChanged);
+    struct Case {
+        const char* operation;  // truncated before this call
+        std::size_t part;       // of the part's read or write, counting from 1 in the save's order
+        std::size_t length;     // truncated to
+        Failure kind;
+        std::uint64_t at;     // EndedEarly: the position; SizeChanged: the new size
+        std::size_t written;  // parts written before the save stopped
+    };
+    // Ranges: gold 3976+4, spell count 5349+1, spell list 5412+13, item list 5428+96, left word
+    // 5334+2, right word 5336+2. A truncation to 5000 still leaves gold in reach.
+    const Case cases[] = {
+        {"read", 1, 0, Failure::EndedEarly, 3976, 0},
+        {"read", 1, 5000, Failure::EndedEarly, 5349, 1},
+        {"write", 1, 0, Failure::EndedEarly, 5349, 1},
+        {"write", 1, 5000, Failure::EndedEarly, 5349, 1},
+        {"read", 2, 0, Failure::EndedEarly, 5349, 1},
+        {"read", 2, 5000, Failure::EndedEarly, 5349, 1},
+        {"write", 2, 0, Failure::EndedEarly, 5412, 2},
+        {"write", 2, 5000, Failure::EndedEarly, 5412, 2},
+        {"read", 3, 0, Failure::EndedEarly, 5412, 2},
+        {"read", 3, 5000, Failure::EndedEarly, 5412, 2},
+        {"write", 3, 0, Failure::EndedEarly, 5428, 3},
+        {"write", 3, 5000, Failure::EndedEarly, 5428, 3},
+        {"read", 4, 0, Failure::EndedEarly, 5428, 3},
+        {"read", 4, 5000, Failure::EndedEarly, 5428, 3},
+        {"write", 4, 0, Failure::SizeChanged, 5523, 4},
+        {"write", 4, 5000, Failure::SizeChanged, 5523, 4},
+        {"read", 5, 0, Failure::EndedEarly, 5334, 4},
+        {"read", 5, 5000, Failure::EndedEarly, 5334, 4},
+        {"write", 5, 0, Failure::SizeChanged, 5335, 5},
+        {"write", 5, 5000, Failure::SizeChanged, 5335, 5},
+        {"read", 6, 0, Failure::EndedEarly, 5336, 5},
+        {"read", 6, 5000, Failure::EndedEarly, 5336, 5},
+        {"write", 6, 0, Failure::SizeChanged, 5337, 6},
+        {"write", 6, 5000, Failure::SizeChanged, 5337, 6},
+    };
+    for (const Case& c : cases) {
+        const std::size_t call = recorded.Numbers(c.operation).at(c.part - 1);
+        SCOPED_TRACE("truncated to " + std::to_string(c.length) + " before call " +
+                     std::to_string(call) + ", the " + c.operation + " of part " +
+                     std::to_string(c.part));
+        WriteAll(path, original);
+        ScriptedFileSystem files;
+        files.Before(call, [&] { std::filesystem::resize_file(path, c.length); });
+        const auto error = FailedSave(values, files, name);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, c.kind);
+        if (c.kind == Failure::EndedEarly) {
+            EXPECT_EQ(error->position, c.at);
+        } else {
             EXPECT_EQ(error->size, 6000u);
-            EXPECT_EQ(error->newSize, std::filesystem::file_size(path));
-            EXPECT_NE(error->newSize, 6000u);
-            EXPECT_EQ(files.OpenDescriptors(), 0u);
+            EXPECT_EQ(error->newSize, c.at);
+            EXPECT_EQ(std::filesystem::file_size(path), c.at);
         }
+        EXPECT_EQ(error->written.size(), c.written);
+        EXPECT_EQ(error->written.size() + error->unwritten.size(), 6u);
+        EXPECT_LT(std::filesystem::file_size(path), 6000u) << "the save went on past the cut";
+        EXPECT_EQ(files.OpenDescriptors(), 0u);
     }
 }
 

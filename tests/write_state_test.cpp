@@ -93,10 +93,13 @@ TEST_F(WriteStateTest, WithNothingTickedWritesGoldAndHitPointsOnly) {
     WriteState(name, Values("-1", "300", "65535"), {}, files);
     ExpectFileIs({{3976, {0xFF, 0xFF, 0xFF, 0xFF}}, {5334, {0x2C, 0x01}}, {5336, {0xFF, 0xFF}}});
     std::size_t written = 0;
+    std::size_t read = 0;
     for (const auto& call : files.Calls()) {
         written += call.operation == "write" ? call.count : 0;
+        read += call.operation == "read" ? call.count : 0;
     }
     EXPECT_EQ(written, 8u);
+    EXPECT_EQ(read, 8u) << "a save reads only the ranges it writes";
 }
 
 TEST_F(WriteStateTest, ConvertsTheTexts) {
@@ -253,7 +256,8 @@ TEST_F(WriteStateTest, NeverCreatesAFile) {
 
 // Three handles (the main one, then one per hit-point word), each looked at before it is opened,
 // never opened to create, truncate or append, and flushed and checked for its size before it is
-// closed; one write per range.
+// closed; each range is read through its handle just before its one write, and nothing else is
+// read.
 TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
     EditorValues values = Values("1", "2", "3");
     values.items.fill(true);
@@ -263,10 +267,17 @@ TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
     EXPECT_EQ(files.Count("look"), 3u);
     EXPECT_EQ(files.Count("open"), 3u);
     EXPECT_EQ(files.Count("write"), 6u);
-    EXPECT_EQ(files.Count("read"), 0u);
+    EXPECT_EQ(files.Count("read"), 6u);
     EXPECT_EQ(files.Count("flush"), 3u);
     EXPECT_EQ(files.Count("close"), 3u);
     EXPECT_EQ(files.OpenDescriptors(), 0u);
+    // Offsets are 0-based: gold, the spell count, the spell list, the item list, then the words.
+    EXPECT_EQ(files.Trace(),
+              "look open stat read 3975+4 write 3975+4 read 5348+1 write 5348+1 read 5411+13 "
+              "write 5411+13 read 5427+96 write 5427+96 flush stat close "
+              "look open stat read 5333+2 write 5333+2 flush stat close "
+              "look open stat read 5335+2 write 5335+2 flush stat close");
+    EXPECT_TRUE(files.EachHandleUsesItsOwnDescriptor());
     std::string sinceOpen;  // the first letters of the calls since the last open
     for (const auto& call : files.Calls()) {
         if (call.operation == "open") {
