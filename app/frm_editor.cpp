@@ -1,6 +1,7 @@
 #include "app/frm_editor.h"
 
 #include <optional>
+#include <utility>
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -12,6 +13,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
 
@@ -234,6 +236,18 @@ void frmEditor::CreateMenus() {
     mnuFile->addSeparator()->setObjectName(QStringLiteral("mnuFileSep"));
     addCommand(*mnuFile, tr("&Exit"), QStringLiteral("mnuFileExit"), &frmEditor::mnuFileExit_Click)
         ->setShortcuts(QuitKeys());
+
+    // No shortcut: every key a text box takes for its own undo stays the box's.
+    QMenu* const mnuEdit = menuBar()->addMenu(tr("&Edit"));
+    mnuEdit->setObjectName(QStringLiteral("mnuEdit"));
+    mnuEdit->setToolTipsVisible(true);
+    mnuEditUndoSave = addCommand(*mnuEdit, tr("Undo &Save"), QStringLiteral("mnuEditUndoSave"),
+                                 &frmEditor::mnuEditUndoSave_Click);
+    mnuEditUndoSave->setToolTip(
+        tr("Puts back the bytes the last save replaced in the file. Works once, for the last save "
+           "only, and only while no other program has changed those bytes."));
+    mnuEditUndoSave->setEnabled(false);
+
     addCommand(*menuBar(), tr("&About"), QStringLiteral("mnuFileAbout"),
                &frmEditor::mnuFileAbout_Click);
 }
@@ -276,6 +290,12 @@ void frmEditor::mnuFileAbout_Click() {
         QString::fromUtf8(AppInfo::kEmailAddress),
     };
     dialogs_->ShowAbout(this, tr("About Tolvrane Editor"), lines.join(u'\n'));
+}
+
+void frmEditor::mnuEditUndoSave_Click() {
+    if (lastSave_) {
+        static_cast<void>(RunBusy([this] { PutBackLastSave(); }));
+    }
 }
 
 void frmEditor::closeEvent(QCloseEvent* event) {
@@ -367,22 +387,56 @@ bool frmEditor::Save() {
     return saved;
 }
 
-// After a save that failed part-way, the file holds this window's own writes; only when another
-// program replaced or resized it meanwhile does the next save ask.
+// A save that wrote nothing leaves the last save's record as it was; one that wrote anything
+// changed the bytes that record would put back.
 void frmEditor::Write(const std::string& fileName) {
     const SignalGuard held;
     try {
-        const auto saved =
+        std::optional<Process::SaveRecord> saved =
             Process::WriteState(fileName, CurrentValues(), UserNumberFormat(), files_);
         stamp_ = saved ? std::optional(saved->stamp) : std::nullopt;
+        KeepForUndo(std::move(saved));
     } catch (const Process::StateError& error) {
-        const bool anotherProgram =
-            error.kind == Process::Failure::Replaced || error.kind == Process::Failure::SizeChanged;
-        if (!error.written.empty() && !anotherProgram) {
-            stamp_ = Process::CurrentStamp(fileName, files_);
+        if (!error.written.empty()) {
+            KeepStampAfterPartialWrite(error, fileName);
+            KeepForUndo(std::nullopt);
         }
         throw;
     }
+}
+
+// The boxes keep their texts, which no longer match the file. An undo refused before it put
+// anything back can be tried again; one that put anything back has used its record up.
+void frmEditor::PutBackLastSave() {
+    const SignalGuard held;
+    try {
+        stamp_ = Process::UndoSave(*lastSave_, files_);
+    } catch (const Process::StateError& error) {
+        if (!error.written.empty()) {
+            KeepStampAfterPartialWrite(error, lastSave_->file);
+            KeepForUndo(std::nullopt);
+            setWindowModified(true);
+        }
+        throw;
+    }
+    KeepForUndo(std::nullopt);
+    setWindowModified(true);
+}
+
+// After a save or an undo that failed part-way, the file holds this window's own writes; only
+// when another program replaced or resized it meanwhile does the next save ask.
+void frmEditor::KeepStampAfterPartialWrite(const Process::StateError& error,
+                                           const std::string& fileName) {
+    const bool anotherProgram =
+        error.kind == Process::Failure::Replaced || error.kind == Process::Failure::SizeChanged;
+    if (!anotherProgram) {
+        stamp_ = Process::CurrentStamp(fileName, files_);
+    }
+}
+
+void frmEditor::KeepForUndo(std::optional<Process::SaveRecord> record) {
+    lastSave_ = std::move(record);
+    mnuEditUndoSave->setEnabled(lastSave_.has_value());
 }
 
 bool frmEditor::UnchangedOnDisk(const QString& fileName) {
@@ -405,6 +459,7 @@ void frmEditor::Load(const QString& fileName) {
     }
     ShowTexts(values);
     stamp_ = stamp;
+    KeepForUndo(std::nullopt);
     OSdlg->Loaded(fileName);
     ShowFileInTitle(fileName);
     mnuFileSave->setEnabled(true);
@@ -438,17 +493,19 @@ void frmEditor::ShowTexts(const Process::EditorValues& values) {
     txtHPR->setText(QString::fromStdString(values.hitPointsRight));
 }
 
-// The busy pointer is back before a failure is shown, so the message box gets the normal one.
 bool frmEditor::RunOnFile(const QString& fileName,
                           const std::function<void(const std::string& fileName)>& command) {
-    if (fileName.isEmpty()) {
-        return false;
-    }
+    return !fileName.isEmpty() &&
+           RunBusy([&] { command(QFile::encodeName(fileName).toStdString()); });
+}
+
+// The busy pointer is back before a failure is shown, so the message box gets the normal one.
+bool frmEditor::RunBusy(const std::function<void()>& command) {
     std::optional<QString> failure;
     {
         const BusyCursor busy;
         try {
-            command(QFile::encodeName(fileName).toStdString());
+            command();
         } catch (const Process::StateError& error) {
             failure = FailureText::Of(error);
         }

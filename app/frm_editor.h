@@ -12,6 +12,8 @@
 #include "state/editor_values.h"
 #include "state/file_stamp.h"
 #include "state/file_system.h"
+#include "state/save_record.h"
+#include "state/state_error.h"
 
 class OpenDialog;
 struct Twips;
@@ -20,8 +22,8 @@ class QCheckBox;
 class QLineEdit;
 class QMimeData;
 
-// The editor's one window: three value boxes, the "Have all" boxes and the File and About menu
-// commands, which move values between the controls and the save-state library.
+// The editor's one window: three value boxes, the "Have all" boxes and the File, Edit and About
+// menu commands, which move values between the controls and the save-state library.
 //
 // Every control's Qt object name is its name here; a member of a control array adds its index
 // after an underscore: Label1_0 and Label1_1, chkItem_0 .. chkItem_6. The client area below the
@@ -58,10 +60,14 @@ private:
     void mnuFileSave_Click();
     void mnuFileExit_Click();
     void mnuFileAbout_Click();
+    void mnuEditUndoSave_Click();
 
     [[nodiscard]] bool MaybeSave();
     [[nodiscard]] bool Save();
     void Write(const std::string& fileName);
+    void PutBackLastSave();
+    void KeepStampAfterPartialWrite(const Process::StateError& error, const std::string& fileName);
+    void KeepForUndo(std::optional<Process::SaveRecord> record);
     [[nodiscard]] bool UnchangedOnDisk(const QString& fileName);
     void Load(const QString& fileName);
     void ShowFileInTitle(const QString& fileName);
@@ -71,11 +77,14 @@ private:
     void ShowTexts(const Process::EditorValues& values);
     [[nodiscard]] bool RunOnFile(const QString& fileName,
                                  const std::function<void(const std::string& fileName)>& command);
+    [[nodiscard]] bool RunBusy(const std::function<void()>& command);
 
     const std::unique_ptr<EditorDialogs> dialogs_;
     Process::FileSystem& files_;
     // The file as the last successful load or save of this window left it.
     std::optional<Process::FileStamp> stamp_;
+    // What the last successful save replaced, until a load, another save or an undo.
+    std::optional<Process::SaveRecord> lastSave_;
 
     QLineEdit* txtGold = nullptr;
     QLineEdit* txtHPL = nullptr;
@@ -84,4 +93,5 @@ private:
     QCheckBox* chkSpell = nullptr;
     OpenDialog* OSdlg = nullptr;
     QAction* mnuFileSave = nullptr;
+    QAction* mnuEditUndoSave = nullptr;
 };

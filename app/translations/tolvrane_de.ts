@@ -160,6 +160,46 @@
         <comment>an earlier item of a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no longer the file that was saved: another file has been put at that name since.</source>
+        <translation>„%1“ ist nicht mehr die Datei, die gespeichert wurde: Seitdem wurde eine andere Datei unter diesem Namen abgelegt.</translation>
+    </message>
+    <message>
+        <source>The size of &quot;%1&quot; changed from %2 to %3 bytes since it was saved: another program is writing it.</source>
+        <translation>Die Größe von „%1“ hat sich seit dem Speichern von %2 auf %3 Bytes geändert: Ein anderes Programm schreibt in die Datei.</translation>
+    </message>
+    <message>
+        <source>Could not undo the save of &quot;%1&quot;: the file has changed since the save, by another program: undoing would overwrite that change.</source>
+        <translation>Das Speichern von „%1“ konnte nicht rückgängig gemacht werden: Ein anderes Programm hat die Datei seit dem Speichern geändert, und das Rückgängigmachen würde diese Änderung überschreiben.</translation>
+    </message>
+    <message>
+        <source>%1 no longer holds what the save wrote.</source>
+        <translation>Nicht mehr so, wie es gespeichert wurde: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was put back.</source>
+        <translation>Es wurde nichts zurückgeschrieben.</translation>
+    </message>
+    <message>
+        <source>Every part of the save had been put back and flushed to disk.</source>
+        <translation>Alle Teile des Speicherns waren zurückgeschrieben und auf den Datenträger übertragen.</translation>
+    </message>
+    <message>
+        <source>%1 had been put back and flushed to disk, into the file that was at that name before.</source>
+        <translation>Zurückgeschrieben und auf den Datenträger übertragen, in die Datei, die vorher unter diesem Namen lag: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had been put back and flushed to disk.</source>
+        <translation>Zurückgeschrieben und auf den Datenträger übertragen: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had been put back, but may not be in the file.</source>
+        <translation>Zurückgeschrieben, aber womöglich nicht in der Datei: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had not been put back.</source>
+        <translation>Nicht zurückgeschrieben: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenDialog</name>
@@ -248,7 +288,7 @@
     </message>
     <message>
         <source>&amp;About</source>
-        <translation>Ü&amp;ber</translation>
+        <translation>Übe&amp;r</translation>
     </message>
     <message>
         <source>Programmed by: </source>
@@ -334,6 +374,18 @@
     <message>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>Undo &amp;Save</source>
+        <translation>&amp;Speichern rückgängig machen</translation>
+    </message>
+    <message>
+        <source>Puts back the bytes the last save replaced in the file. Works once, for the last save only, and only while no other program has changed those bytes.</source>
+        <translation>Schreibt die Bytes zurück, die das letzte Speichern in der Datei ersetzt hat. Geht nur einmal, nur für das letzte Speichern und nur, solange kein anderes Programm diese Bytes geändert hat.</translation>
     </message>
 </context>
 </TS>

@@ -160,6 +160,46 @@
         <comment>an earlier item of a list</comment>
         <translation>%1, %2</translation>
     </message>
+    <message>
+        <source>&quot;%1&quot; is no longer the file that was saved: another file has been put at that name since.</source>
+        <translation>«&#xa0;%1&#xa0;» n’est plus le fichier qui a été enregistré&#xa0;: un autre fichier a été mis sous ce nom depuis.</translation>
+    </message>
+    <message>
+        <source>The size of &quot;%1&quot; changed from %2 to %3 bytes since it was saved: another program is writing it.</source>
+        <translation>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %3 octets depuis l’enregistrement&#xa0;: un autre programme écrit dans ce fichier.</translation>
+    </message>
+    <message>
+        <source>Could not undo the save of &quot;%1&quot;: the file has changed since the save, by another program: undoing would overwrite that change.</source>
+        <translation>Impossible d’annuler l’enregistrement de «&#xa0;%1&#xa0;»&#xa0;: un autre programme a modifié le fichier depuis l’enregistrement, et l’annulation écraserait cette modification.</translation>
+    </message>
+    <message>
+        <source>%1 no longer holds what the save wrote.</source>
+        <translation>Ne contient plus ce que l’enregistrement a écrit&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing was put back.</source>
+        <translation>Rien n’a été remis en place.</translation>
+    </message>
+    <message>
+        <source>Every part of the save had been put back and flushed to disk.</source>
+        <translation>Toutes les parties de l’enregistrement avaient été remises en place et enregistrées sur le disque.</translation>
+    </message>
+    <message>
+        <source>%1 had been put back and flushed to disk, into the file that was at that name before.</source>
+        <translation>Remis en place et enregistré sur le disque, dans le fichier qui portait ce nom auparavant&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had been put back and flushed to disk.</source>
+        <translation>Remis en place et enregistré sur le disque&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had been put back, but may not be in the file.</source>
+        <translation>Remis en place, mais peut-être absent du fichier&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 had not been put back.</source>
+        <translation>Non remis en place&#xa0;: %1.</translation>
+    </message>
 </context>
 <context>
     <name>OpenDialog</name>
@@ -334,6 +374,18 @@
     <message>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>Undo &amp;Save</source>
+        <translation>Annuler l’&amp;enregistrement</translation>
+    </message>
+    <message>
+        <source>Puts back the bytes the last save replaced in the file. Works once, for the last save only, and only while no other program has changed those bytes.</source>
+        <translation>Remet dans le fichier les octets que le dernier enregistrement a remplacés. Ne fonctionne qu’une fois, pour le dernier enregistrement seulement, et tant qu’aucun autre programme n’a modifié ces octets.</translation>
     </message>
 </context>
 </TS>

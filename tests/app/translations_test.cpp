@@ -3,8 +3,10 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QSet>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -23,6 +25,17 @@ namespace {
         }
     }
     return texts;
+}
+
+// The access key of each caption on the menu bar, or of each command of one menu.
+[[nodiscard]] QStringList AccessKeys(const QList<QAction*>& actions) {
+    QStringList keys;
+    for (const QAction* action : actions) {
+        if (!action->isSeparator()) {
+            keys << QKeySequence::mnemonic(action->text()).toString();
+        }
+    }
+    return keys;
 }
 
 [[nodiscard]] QStringList EnglishWindowTexts() {
@@ -78,6 +91,29 @@ private slots:
                               question.button(QMessageBox::Discard)->text(),
                               question.button(QMessageBox::Cancel)->text()}),
                  qtButtons);
+    }
+
+    // A key shared by two captions would open one or the other, in turn.
+    void accessKeysAreDistinctInEveryLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
+    }
+    void accessKeysAreDistinctInEveryLanguage() {
+        QFETCH(QLocale, locale);
+        const Translations translations(locale);
+        WindowFixture editor;
+        QList<QList<QAction*>> groups{editor.window().menuBar()->actions()};
+        for (const QMenu* menu : editor.window().findChildren<QMenu*>()) {
+            groups << menu->actions();
+        }
+        for (const QList<QAction*>& group : groups) {
+            const QStringList keys = AccessKeys(group);
+            QVERIFY2(!keys.contains(QString()), qPrintable(keys.join(' ')));
+            QVERIFY2(keys.size() == QSet<QString>(keys.begin(), keys.end()).size(),
+                     qPrintable(keys.join(' ')));
+        }
     }
 
     // English is the source language: nothing of the editor's own is loaded for it.

@@ -136,19 +136,27 @@ private slots:
         QMenuBar& bar = *editor_->window().menuBar();
         const QMenu& file = editor_->Find<QMenu>("mnuFile");
         QCOMPARE(file.title(), QString("&File"));
-        QCOMPARE(bar.actions().size(), 2);
+        const QMenu& edit = editor_->Find<QMenu>("mnuEdit");
+        QCOMPARE(edit.title(), QString("&Edit"));
+        QCOMPARE(bar.actions().size(), 3);
         QCOMPARE(bar.actions()[0], file.menuAction());
-        const QAction& about = *bar.actions()[1];
+        QCOMPARE(bar.actions()[1], edit.menuAction());
+        const QAction& about = *bar.actions()[2];
         QCOMPARE(about.objectName(), QString("mnuFileAbout"));
         QCOMPARE(about.text(), QString("&About"));
         QCOMPARE(about.menu(), nullptr);
 
-        QStringList names;
-        for (const QAction* action : file.actions()) {
-            names << action->objectName();
-        }
-        QCOMPARE(names, (QStringList{"mnuFileLoad", "mnuFileSave", "mnuFileSep", "mnuFileExit"}));
+        const auto names = [](const QMenu& menu) {
+            QStringList names;
+            for (const QAction* action : menu.actions()) {
+                names << action->objectName();
+            }
+            return names;
+        };
+        QCOMPARE(names(file),
+                 (QStringList{"mnuFileLoad", "mnuFileSave", "mnuFileSep", "mnuFileExit"}));
         QVERIFY(file.actions()[2]->isSeparator());
+        QCOMPARE(names(edit), QStringList{"mnuEditUndoSave"});
     }
 
     void commandsHaveTheirCaptionsAndShortcuts_data() {
@@ -161,6 +169,8 @@ private slots:
                               << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
         QTest::newRow("exit") << "mnuFileExit"
                               << "&Exit" << QKeySequence(Qt::CTRL | Qt::Key_Q);
+        QTest::newRow("undo save") << "mnuEditUndoSave"
+                                   << "Undo &Save" << QKeySequence();
         QTest::newRow("about") << "mnuFileAbout"
                                << "&About" << QKeySequence();
     }
