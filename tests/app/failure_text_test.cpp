@@ -26,6 +26,15 @@ using Process::StateFailure;
     return failure;
 }
 
+[[nodiscard]] StateFailure Undoing(StateFailure failure, std::vector<SavePart> putBack,
+                                   std::size_t flushed, std::vector<SavePart> notPutBack) {
+    failure.undoing = true;
+    failure.written = std::move(putBack);
+    failure.flushed = flushed;
+    failure.unwritten = std::move(notPutBack);
+    return failure;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Process::StateFailure)
@@ -82,6 +91,29 @@ private slots:
         row("save, size changed",
             Saving({.kind = Failure::SizeChanged, .file = file, .size = 278528, .newSize = 0},
                    {SavePart::Gold, SavePart::LeftHitPoints}, 2, {SavePart::RightHitPoints}));
+        const std::vector<SavePart> all{SavePart::Gold, SavePart::ItemList, SavePart::LeftHitPoints,
+                                        SavePart::RightHitPoints};
+        row("undo, changed since the save", Undoing({.kind = Failure::ChangedSinceSave,
+                                                     .file = file,
+                                                     .position = 5428,
+                                                     .part = SavePart::ItemList},
+                                                    {}, 0, all));
+        row("undo, replaced before it began",
+            Undoing({.kind = Failure::Replaced, .file = file}, {}, 0, all));
+        row("undo, size changed",
+            Undoing({.kind = Failure::SizeChanged, .file = file, .size = 278528, .newSize = 278529},
+                    {}, 0, all));
+        row("undo, open failed",
+            Undoing({.kind = Failure::Open, .file = file, .code = System(EACCES)}, {}, 0, all));
+        row("undo, part put back",
+            Undoing({.kind = Failure::Write, .file = file, .code = System(EIO)},
+                    {SavePart::Gold, SavePart::ItemList}, 1,
+                    {SavePart::LeftHitPoints, SavePart::RightHitPoints}));
+        row("undo, replaced after a part",
+            Undoing({.kind = Failure::Replaced, .file = file}, {SavePart::Gold, SavePart::ItemList},
+                    2, {SavePart::LeftHitPoints, SavePart::RightHitPoints}));
+        row("undo, all put back, close failed",
+            Undoing({.kind = Failure::Close, .file = file, .code = System(EIO)}, all, 4, {}));
     }
     void saysWhatTheLibraryDescribes() {
         QFETCH(StateFailure, failure);
@@ -98,6 +130,20 @@ private slots:
                          "written and flushed to disk. The item list had been written, but may "
                          "not be in the file. The left hit points and the right hit points had "
                          "not been written."));
+    }
+
+    void refusedUndoInFull() {
+        const StateFailure failure =
+            Undoing({.kind = Failure::ChangedSinceSave,
+                     .file = "/saves/slot.zst",
+                     .position = 3976,
+                     .part = SavePart::Gold},
+                    {}, 0, {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints});
+        QCOMPARE(FailureText::Of(failure),
+                 QString("Could not undo the save of \"/saves/slot.zst\": the file has changed "
+                         "since the save, by another program: undoing would overwrite that "
+                         "change. Gold no longer holds what the save wrote. Nothing was put "
+                         "back."));
     }
 
     // A "%2" in a file name is part of the name, not a place for a number.

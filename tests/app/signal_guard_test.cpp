@@ -108,6 +108,37 @@ private slots:
         QCOMPARE(WTERMSIG(status), SIGTERM);
         QVERIFY(state.Bytes() == reference.Bytes());
     }
+
+    // The same for an undo: the signal ends the program only once every part is back.
+    void undoCompletesBeforeASignalTakesEffect() {
+        const SaveStateFile state;
+        const QByteArray before = state.Bytes();
+        WindowFixture editor;
+        editor.Load(state.path());
+        editor.Type({"9999", "80", "120"});
+        editor.Tick("chkItem_6").setChecked(true);
+        editor.Save();
+        QVERIFY(state.Bytes() != before);
+        int writes = 0;
+        editor.files().beforeWrite = [&writes] {
+            if (writes++ == 0) {
+                raise(SIGTERM);
+            }
+        };
+
+        const pid_t child = fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            editor.Run("mnuEditUndoSave");
+            _exit(Pending(SIGTERM) ? 2 : 3);
+        }
+        int status = 0;
+        QCOMPARE(waitpid(child, &status, 0), child);
+
+        QVERIFY2(WIFSIGNALED(status), qPrintable(QString("exit status %1").arg(status)));
+        QCOMPARE(WTERMSIG(status), SIGTERM);
+        QVERIFY(state.Bytes() == before);
+    }
 };
 
 QTEST_MAIN(SignalGuardTest)
