@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include "reported_failure.h"
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
 #include "state/process.h"
@@ -20,23 +21,6 @@ namespace Process::testing {
 namespace {
 
 constexpr int kErrors[] = {EIO, ENOSPC, EACCES, EDQUOT};
-
-// The failure each call reports when it fails.
-Failure ReportedAs(const std::string& operation) {
-    if (operation == "look" || operation == "open") {
-        return Failure::Open;
-    }
-    if (operation == "stat") {
-        return Failure::Examine;
-    }
-    if (operation == "read") {
-        return Failure::Read;
-    }
-    if (operation == "write") {
-        return Failure::Write;
-    }
-    return operation == "flush" ? Failure::Flush : Failure::Close;
-}
 
 // One range of a full save, with the bytes it must hold afterwards.
 struct Part {

@@ -1,0 +1,27 @@
+#pragma once
+
+#include <string>
+
+#include "state/state_error.h"
+
+namespace Process::testing {
+
+// The failure a load, save or undo reports when one of its system calls fails, by the call's
+// name in ScriptedFileSystem's record.
+[[nodiscard]] inline Failure ReportedAs(const std::string& operation) {
+    if (operation == "look" || operation == "open") {
+        return Failure::Open;
+    }
+    if (operation == "stat") {
+        return Failure::Examine;
+    }
+    if (operation == "read") {
+        return Failure::Read;
+    }
+    if (operation == "write") {
+        return Failure::Write;
+    }
+    return operation == "flush" ? Failure::Flush : Failure::Close;
+}
+
+}  // namespace Process::testing

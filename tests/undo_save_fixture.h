@@ -1,0 +1,101 @@
+#pragma once
+
+#include <algorithm>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "save_state_fixture.h"
+#include "state/file_system.h"
+#include "state/process.h"
+#include "state/save_record.h"
+#include "state/state_error.h"
+
+namespace Process::testing {
+
+// Gold 12345, hit points 300 and 65535 and every box ticked: a save of all six parts.
+[[nodiscard]] inline EditorValues FullSaveValues() {
+    EditorValues values{"12345", "300", "65535"};
+    values.items.fill(true);
+    values.spells = true;
+    return values;
+}
+
+// Every part of a save, in the order a full save writes them.
+inline const std::vector<SavePart> kAllParts{SavePart::Gold,          SavePart::SpellCount,
+                                             SavePart::SpellList,     SavePart::ItemList,
+                                             SavePart::LeftHitPoints, SavePart::RightHitPoints};
+
+[[nodiscard]] inline std::vector<SavePart> PartsOf(const SaveRecord& record) {
+    std::vector<SavePart> parts;
+    for (const ReplacedRange& range : record.ranges) {
+        parts.push_back(range.part);
+    }
+    return parts;
+}
+
+// `bytes` with the ranges of `parts` set to what they held before the save (`putBack`) or to
+// what the save wrote.
+[[nodiscard]] inline Bytes WithRanges(Bytes bytes, const SaveRecord& record,
+                                      std::span<const SavePart> parts, bool putBack) {
+    for (const ReplacedRange& range : record.ranges) {
+        if (std::ranges::find(parts, range.part) != parts.end()) {
+            const Bytes& source = putBack ? range.before : range.after;
+            std::ranges::copy(source, bytes.begin() + (range.position - 1));
+        }
+    }
+    return bytes;
+}
+
+// Equal lengths and bytes; otherwise says where they first differ.
+[[nodiscard]] inline ::testing::AssertionResult SameBytes(const Bytes& actual,
+                                                          const Bytes& expected) {
+    if (actual.size() != expected.size()) {
+        return ::testing::AssertionFailure()
+               << "the file has " << actual.size() << " bytes, not " << expected.size();
+    }
+    const auto [differs, unused] = std::ranges::mismatch(actual, expected);
+    if (differs != actual.end()) {
+        const auto position = differs - actual.begin() + 1;
+        return ::testing::AssertionFailure()
+               << "position " << position << " holds " << int{*differs} << ", not "
+               << int{expected[static_cast<std::size_t>(position - 1)]};
+    }
+    return ::testing::AssertionSuccess();
+}
+
+// A save state long enough to be shortened and still be complete, saved once.
+class UndoSaveTest : public SaveStateTest {
+protected:
+    UndoSaveTest() : SaveStateTest(kSize) {}
+
+    static constexpr std::size_t kSize = 6000;
+
+    // Saves `values` and returns what the save replaced; `saved` is the file the save left.
+    [[nodiscard]] SaveRecord Save(const EditorValues& values) {
+        std::optional<SaveRecord> record = WriteState(name, values);
+        saved = ReadAll(path);
+        EXPECT_TRUE(record.has_value());
+        return record.value_or(SaveRecord{});
+    }
+
+    // Undoes `record` through `files` and returns its failure; an undo that succeeds fails the
+    // test.
+    [[nodiscard]] static std::optional<StateError> FailedUndo(
+        const SaveRecord& record, FileSystem& files = SystemFileSystem()) {
+        try {
+            static_cast<void>(UndoSave(record, files));
+        } catch (const StateError& error) {
+            return error;
+        }
+        ADD_FAILURE() << "the undo reported success";
+        return std::nullopt;
+    }
+
+    Bytes saved;
+};
+
+}  // namespace Process::testing
