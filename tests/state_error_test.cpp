@@ -18,6 +18,7 @@ using ::testing::AllOf;
 using ::testing::EndsWith;
 using ::testing::HasSubstr;
 using ::testing::Not;
+using ::testing::StartsWith;
 
 const std::string kFile = "/saves/game.zst";
 const std::error_code kNoSpace(ENOSPC, std::generic_category());
@@ -105,6 +106,70 @@ TEST(StateErrorTest, ASaveReportClaimsNoMoreThanIsKnown) {
          AllOf(HasSubstr("Gold and the left hit points had been written and flushed to disk, into "
                          "the file that was at that name before."),
                HasSubstr("The right hit points had not been written."))},
+    };
+    for (const Case& c : cases) {
+        const std::string words = Describe(c.facts);
+        EXPECT_THAT(words, c.report) << c.label;
+        EXPECT_THAT(words, HasSubstr(kFile)) << c.label;
+    }
+}
+
+StateFailure Undo(Failure kind, std::vector<SavePart> written, std::size_t flushed,
+                  std::vector<SavePart> unwritten) {
+    StateFailure facts = Save(kind, std::move(written), flushed, std::move(unwritten));
+    facts.saving = false;
+    facts.undoing = true;
+    return facts;
+}
+
+// An undo says why it refused and what it put back, with the same care as a save's report.
+TEST(StateErrorTest, AnUndoReportSaysWhyAndWhatWasPutBack) {
+    using enum SavePart;
+    const std::string quoted = "\"" + kFile + "\"";
+    StateFailure changed = Undo(Failure::ChangedSinceSave, {}, 0, {Gold, SpellCount});
+    changed.part = SpellCount;
+    changed.position = 5349;
+    StateFailure shrunk = Undo(Failure::SizeChanged, {}, 0, {Gold});
+    shrunk.size = 6000;
+    shrunk.newSize = 5800;
+    StateFailure changedLater =
+        Undo(Failure::ChangedSinceSave, {Gold, LeftHitPoints}, 2, {RightHitPoints});
+    changedLater.part = RightHitPoints;
+    struct Case {
+        const char* label;
+        StateFailure facts;
+        ::testing::Matcher<std::string> report;
+    };
+    const Case cases[] = {
+        {"a range changed since the save", changed,
+         AllOf(StartsWith("Could not undo the save of " + quoted +
+                          ": the file has changed since the save, by another program: undoing "
+                          "would overwrite that change."),
+               HasSubstr("The spell count no longer holds what the save wrote."),
+               EndsWith("Nothing was put back."), Not(HasSubstr("written.")))},
+        {"a range changed during the undo", changedLater,
+         AllOf(HasSubstr("The right hit points no longer holds what the save wrote."),
+               HasSubstr("Gold and the left hit points had been put back and flushed to disk."),
+               EndsWith("The right hit points had not been put back."))},
+        {"another file at the name", Undo(Failure::Replaced, {}, 0, {Gold}),
+         AllOf(StartsWith(quoted + " is no longer the file that was saved: another file has been "
+                                   "put at that name since."),
+               EndsWith("Nothing was put back."))},
+        {"another file at the name of a later handle",
+         Undo(Failure::Replaced, {Gold}, 1, {LeftHitPoints, RightHitPoints}),
+         HasSubstr("Gold had been put back and flushed to disk, into the file that was at that "
+                   "name before.")},
+        {"another size", shrunk,
+         AllOf(HasSubstr("changed from 6000 to 5800 bytes since it was saved"),
+               Not(HasSubstr("while it was being saved")), EndsWith("Nothing was put back."))},
+        {"the first flush failed", Undo(Failure::Flush, {Gold, ItemList}, 0, {LeftHitPoints}),
+         AllOf(HasSubstr("Gold and the item list had been put back, but may not be in the file."),
+               HasSubstr("The left hit points had not been put back."),
+               Not(HasSubstr("flushed to disk")))},
+        {"the last close failed after its flush",
+         Undo(Failure::Close, {Gold, LeftHitPoints, RightHitPoints}, 3, {}),
+         AllOf(EndsWith("Every part of the save had been put back and flushed to disk."),
+               Not(HasSubstr("may not")))},
     };
     for (const Case& c : cases) {
         const std::string words = Describe(c.facts);
