@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the state driver's load and saves on copies of one save state with and without a shim that
-# cuts every pread and pwrite to at most three bytes: the output and the bytes must be the same.
+# Runs the state driver's load, saves, and a save with its undo on copies of one save state with
+# and without a shim that cuts every pread and pwrite to at most three bytes: the output and the
+# bytes must be the same.
 # usage: short_transfers_test.sh STATE_DRIVER SHIM
 set -u
 driver=$1
@@ -46,10 +47,13 @@ same "save of everything" save FILE 9999 80 120 11111111
 cmp -s "$folder/original.zst" "$folder/plain.zst" && fail "save of everything wrote nothing"
 same "save of nothing" save FILE -1 65535 300 00000000
 cmp -s "$folder/original.zst" "$folder/plain.zst" && fail "save of nothing wrote nothing"
+same "save and undo of everything" save-undo FILE 9999 80 120 11111111
+cmp -s "$folder/original.zst" "$folder/cut.zst" || fail "save and undo under the cut changed the file"
 
 # The shim cut the gold read (4 bytes) and the save's item list (96 bytes).
 grep -Eq '^pread(64)? 4 at 3975$' "$log" || fail "the gold read was not cut: $(cat "$log")"
 grep -Eq '^pwrite(64)? 96 at 5427$' "$log" || fail "the item list write was not cut: $(cat "$log")"
+grep -Eq '^pread(64)? 96 at 5427$' "$log" || fail "the item list read was not cut: $(cat "$log")"
 
 if ((failures > 0)); then
     echo "$failures short-transfer checks failed"

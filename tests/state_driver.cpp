@@ -2,10 +2,17 @@
 //
 //   state-driver load FILE
 //   state-driver save FILE GOLD HPL HPR TICKS   (TICKS: eight 0/1, chkItem 0..6 then chkSpell)
+//   state-driver save-undo FILE GOLD HPL HPR TICKS [COMMAND ARGS...]
+//       saves as `save` does, runs COMMAND if given (to play another program changing the file),
+//       then undoes the save and prints "undone" and each range put back as POSITION+LENGTH
 //   state-driver hexvalue TEXT | unsignedword N | strict TEXT [DECIMAL GROUP]
 //   state-driver lenient TEXT | wordbytes NUMBER
 //
 // Exit status: 0 done, 1 the library refused or failed (message on stderr), 2 wrong usage.
+
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <cmath>
@@ -16,6 +23,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "state/decimal.h"
 #include "state/hex.h"
@@ -34,6 +42,7 @@ constexpr int kUsage = 2;
 int Usage() {
     std::cerr << "usage: state-driver load FILE\n"
                  "       state-driver save FILE GOLD HPL HPR TICKS\n"
+                 "       state-driver save-undo FILE GOLD HPL HPR TICKS [COMMAND ARGS...]\n"
                  "       state-driver hexvalue TEXT\n"
                  "       state-driver unsignedword N\n"
                  "       state-driver strict TEXT [DECIMAL GROUP]\n"
@@ -95,18 +104,64 @@ int Load(const std::string& fileName) {
     return 0;
 }
 
-int Save(std::span<char*> args) {
-    const std::string_view ticks = args[4];
+// The editor values of GOLD HPL HPR TICKS, or nothing when TICKS is not eight 0s and 1s.
+[[nodiscard]] std::optional<Process::EditorValues> Values(std::span<char* const> args) {
+    const std::string_view ticks = args[3];
     if (ticks.size() != Process::kItemBoxCount + 1 ||
         ticks.find_first_not_of("01") != std::string_view::npos) {
-        return Usage();
+        return std::nullopt;
     }
-    Process::EditorValues values{args[1], args[2], args[3]};
+    Process::EditorValues values{args[0], args[1], args[2]};
     for (std::size_t i = 0; i < Process::kItemBoxCount; ++i) {
         values.items[i] = ticks[i] == '1';
     }
     values.spells = ticks.back() == '1';
-    Process::WriteState(args[0], values);
+    return values;
+}
+
+int Save(std::span<char*> args) {
+    const auto values = Values(args.subspan(1));
+    if (!values) {
+        return Usage();
+    }
+    static_cast<void>(Process::WriteState(args[0], *values));
+    return 0;
+}
+
+// Runs `command` and waits for it to end; whether it ran and exited with 0.
+[[nodiscard]] bool RunToEnd(std::span<char* const> command) {
+    std::vector<char*> argv(command.begin(), command.end());
+    argv.push_back(nullptr);
+    pid_t child = 0;
+    if (::posix_spawnp(&child, argv[0], nullptr, nullptr, argv.data(), environ) != 0) {
+        return false;
+    }
+    int status = 0;
+    return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int SaveAndUndo(std::span<char*> args) {
+    const auto values = Values(args.subspan(1, 4));
+    if (!values) {
+        return Usage();
+    }
+    const auto record = Process::WriteState(args[0], *values);
+    if (!record) {
+        return 0;  // an empty name saves nothing, so there is nothing to undo
+    }
+    if (const auto command = args.subspan(5); !command.empty() && !RunToEnd(command)) {
+        std::cerr << "state-driver: " << command[0] << " failed; the save was not undone\n";
+        return kUsage;
+    }
+    static_cast<void>(Process::UndoSave(*record));
+    std::string line = "undone";
+    for (const Process::ReplacedRange& range : record->ranges) {
+        line += ' ';
+        line += std::to_string(range.position);
+        line += '+';
+        line += std::to_string(range.before.size());
+    }
+    std::cout << line << '\n';
     return 0;
 }
 
@@ -155,6 +210,9 @@ int Run(std::string_view command, std::span<char*> args) {
     }
     if (command == "save" && args.size() == 5) {
         return Save(args);
+    }
+    if (command == "save-undo" && args.size() >= 5) {
+        return SaveAndUndo(args);
     }
     if (command == "hexvalue" && args.size() == 1) {
         std::cout << Process::HexValue(args[0]) << '\n';

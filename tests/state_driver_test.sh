@@ -71,6 +71,49 @@ expect 1 "" save "$state" 1 7e4 0 00000000
 expect 1 "" load "$folder/missing.zst"
 [[ ! -e "$folder/missing.zst" ]] || { echo "FAIL: load created a file"; failures=$((failures + 1)); }
 
+# Save and undo in one call give back the file byte for byte; the undo names the ranges it put
+# back, in the order the save wrote them.
+head -c 6000 /dev/urandom >"$folder/original.zst"
+round="$folder/round.zst"
+cp "$folder/original.zst" "$round"
+expect 0 "undone 3976+4 5349+1 5412+13 5428+96 5334+2 5336+2" save-undo "$round" 9999 80 120 11111111
+cmp -s "$folder/original.zst" "$round" || { echo "FAIL: save-undo of everything changed the file"; failures=$((failures + 1)); }
+expect 0 "undone 3976+4 5334+2 5336+2" save-undo "$round" "&H7FFFFFFF" -1 "&HFFFF" 00000000
+cmp -s "$folder/original.zst" "$round" || { echo "FAIL: save-undo of nothing ticked changed the file"; failures=$((failures + 1)); }
+expect 2 "" save-undo "$round" 1 2 3 0000000
+expect 1 "" save-undo "$round" 1 7e4 0 00000000
+cmp -s "$folder/original.zst" "$round" || { echo "FAIL: a refused save-undo changed the file"; failures=$((failures + 1)); }
+expect 0 "" save-undo "" 1 2 3 00000000
+
+# refused LABEL WORDS BYTES SAVE-UNDO-ARGS...: another program changes the file between the save
+# and the undo (the command after TICKS); the undo is refused with WORDS on stderr, nothing put
+# back, and the file then holds BYTES at 3976..3979 (the save's gold).
+refused() {
+    local label=$1 words=$2 gold=$3
+    shift 3
+    cp "$folder/original.zst" "$round"
+    local message code
+    message=$("$driver" save-undo "$@" 2>&1 >/dev/null)
+    code=$?
+    if [[ $code != 1 || $message != *"$words"* || $message != *"Nothing was put back." ]]; then
+        printf 'FAIL: %s: exit %s, %q\n' "$label" "$code" "$message"
+        failures=$((failures + 1))
+    fi
+    local now
+    now=$(od -An -tx1 -j3975 -N4 "$round" 2>/dev/null | tr -d ' ')
+    [[ $now == "$gold" ]] || { echo "FAIL: $label: gold holds $now, not $gold"; failures=$((failures + 1)); }
+}
+refused "the left word changed" "The left hit points no longer" 05000000 \
+    "$round" 5 6 7 00000000 sh -c 'printf "\001" | dd of="$0" bs=1 seek=5333 conv=notrunc status=none' "$round"
+refused "shortened" "changed from 6000 to 5999 bytes" 05000000 \
+    "$round" 5 6 7 00000000 truncate -s 5999 "$round"
+head -c 6000 /dev/zero >"$folder/other.zst"
+refused "renamed over" "is no longer the file that was saved" 00000000 \
+    "$round" 5 6 7 00000000 mv "$folder/other.zst" "$round"
+refused "deleted" "No such file or directory" "" \
+    "$round" 5 6 7 00000000 rm "$round"
+[[ ! -e "$round" ]] || { echo "FAIL: an undo of a deleted file created it"; failures=$((failures + 1)); }
+
 if ((failures > 0)); then
     echo "$failures driver checks failed"
     exit 1
