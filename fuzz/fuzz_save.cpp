@@ -1,10 +1,13 @@
 // WriteState on a save state of arbitrary bytes and length with arbitrary editor values: a
 // refused save leaves the file as it was, and a save writes exactly the gold, the fills of the
 // ticked boxes and the two hit-point words, where the file format puts them, and nothing else.
+// UndoSave then gives back the file as it was, byte for byte, and a second undo of the same save
+// acts only where the save changed nothing.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "check.h"
@@ -14,6 +17,7 @@
 #include "scratch_file.h"
 #include "state/lenient_number.h"
 #include "state/process.h"
+#include "state/save_record.h"
 #include "state/state_error.h"
 #include "state/strict_number.h"
 #include "state/word.h"
@@ -118,6 +122,43 @@ Process::EditorValues CheckLoad(const std::string& path, bool complete) {
     return loaded;
 }
 
+// The record holds, for each range the save wrote, what the file held there before and after.
+void CheckRecord(const Process::SaveRecord& record, const Bytes& before, const Bytes& after) {
+    CHECK(record.ranges.size() >= 3 && record.ranges.size() <= 6);
+    Bytes rebuilt = before;
+    for (const Process::ReplacedRange& range : record.ranges) {
+        const std::size_t first = range.position - 1;
+        CHECK(range.before.size() == range.after.size());
+        CHECK(first + range.after.size() <= before.size());
+        for (std::size_t i = 0; i < range.after.size(); ++i) {
+            CHECK(range.before[i] == before[first + i] && range.after[i] == after[first + i]);
+            rebuilt[first + i] = range.after[i];
+        }
+    }
+    CHECK(rebuilt == after);  // the save changed no byte outside its ranges
+}
+
+// An undo gives back the bytes before the save. Undoing the same save again finds the ranges
+// holding what they held before it: refused, writing nothing, unless the save changed nothing.
+void UndoTwice(const Process::SaveRecord& record, const ScratchFile& scratch, const Bytes& before,
+               const Bytes& after) {
+    const std::size_t descriptors = OpenDescriptors();
+    const Process::FileStamp stamp = Process::UndoSave(record);
+    CHECK(scratch.Read() == before);
+    CHECK(Process::CurrentStamp(scratch.Path()) == stamp);
+    CHECK(OpenDescriptors() == descriptors);
+    try {
+        static_cast<void>(Process::UndoSave(record));
+        CHECK(after == before);
+    } catch (const Process::StateError& error) {
+        CHECK(after != before);
+        CHECK(error.kind == Process::Failure::ChangedSinceSave && error.undoing);
+        CHECK(error.written.empty() && error.unwritten.size() == record.ranges.size());
+    }
+    CHECK(scratch.Read() == before);
+    CHECK(OpenDescriptors() == descriptors);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -132,8 +173,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t descriptors = OpenDescriptors();
     bool saved = true;
+    std::optional<Process::SaveRecord> record;
     try {
-        Process::WriteState(scratch.Path(), save.values, save.format);
+        record = Process::WriteState(scratch.Path(), save.values, save.format);
     } catch (const Process::StateError& error) {
         saved = false;
         CheckRefusal(error, save, gold.has_value(), left.has_value(), right.has_value());
@@ -157,5 +199,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CHECK(loaded.gold == std::to_string(*gold));
     CHECK(loaded.hitPointsLeft == std::to_string(WordValue(*left)));
     CHECK(loaded.hitPointsRight == std::to_string(WordValue(*right)));
+
+    CHECK(record.has_value());
+    CheckRecord(*record, save.file, after);
+    UndoTwice(*record, scratch, save.file, after);
     return 0;
 }
