@@ -155,7 +155,7 @@ TEST_F(UndoSaveTest, SaveThenUndoGivesBackTheOriginalFile) {
 
 // Nothing ticked writes three parts and a full save six; a save of bytes already there changes
 // nothing, and neither does its undo.
-TEST_F(UndoSaveTest, UndoesSavesOfEverySize) {
+TEST_F(UndoSaveTest, UndoesSavesOfThreeFiveAndSixParts) {
     struct Case {
         const char* label;
         EditorValues values;
