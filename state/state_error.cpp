@@ -88,9 +88,8 @@ namespace {
         case Failure::ChangedSinceSave:
             return "Could not undo the save of " + file +
                    ": the file has changed since the save, by another program: undoing would "
-                   "overwrite that change. " +
-                   Capitalised(std::string(PartName(f.part))) +
-                   " no longer holds what the save wrote.";
+                   "overwrite that change. The save's bytes for " +
+                   std::string(PartName(f.part)) + " are no longer there.";
         case Failure::GoldRefused: {
             std::string groups;
             for (std::size_t i = 0; i < f.groupSeparators.size(); ++i) {

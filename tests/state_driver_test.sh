@@ -103,7 +103,7 @@ refused() {
     now=$(od -An -tx1 -j3975 -N4 "$round" 2>/dev/null | tr -d ' ')
     [[ $now == "$gold" ]] || { echo "FAIL: $label: gold holds $now, not $gold"; failures=$((failures + 1)); }
 }
-refused "the left word changed" "The left hit points no longer" 05000000 \
+refused "the left word changed" "bytes for the left hit points are no longer there" 05000000 \
     "$round" 5 6 7 00000000 sh -c 'printf "\001" | dd of="$0" bs=1 seek=5333 conv=notrunc status=none' "$round"
 refused "shortened" "changed from 6000 to 5999 bytes" 05000000 \
     "$round" 5 6 7 00000000 truncate -s 5999 "$round"

@@ -145,10 +145,10 @@ TEST(StateErrorTest, AnUndoReportSaysWhyAndWhatWasPutBack) {
          AllOf(StartsWith("Could not undo the save of " + quoted +
                           ": the file has changed since the save, by another program: undoing "
                           "would overwrite that change."),
-               HasSubstr("The spell count no longer holds what the save wrote."),
+               HasSubstr("The save's bytes for the spell count are no longer there."),
                EndsWith("Nothing was put back."), Not(HasSubstr("written.")))},
         {"a range changed during the undo", changedLater,
-         AllOf(HasSubstr("The right hit points no longer holds what the save wrote."),
+         AllOf(HasSubstr("The save's bytes for the right hit points are no longer there."),
                HasSubstr("Gold and the left hit points had been put back and flushed to disk."),
                EndsWith("The right hit points had not been put back."))},
         {"another file at the name", Undo(Failure::Replaced, {}, 0, {Gold}),
