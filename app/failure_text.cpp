@@ -78,8 +78,7 @@ QString FailureText::WhatFailed(const Process::StateFailure& f) {
             return tr("Could not undo the save of \"%1\": the file has changed since the save, by "
                       "another program: undoing would overwrite that change.")
                        .arg(file) +
-                   u' ' +
-                   Capitalised(tr("%1 no longer holds what the save wrote.").arg(PartName(f.part)));
+                   u' ' + tr("The save's bytes for %1 are no longer there.").arg(PartName(f.part));
         case Failure::GoldRefused: {
             QStringList groups;
             for (const std::string& separator : f.groupSeparators) {

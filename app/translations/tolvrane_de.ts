@@ -173,10 +173,6 @@
         <translation>Das Speichern von „%1“ konnte nicht rückgängig gemacht werden: Ein anderes Programm hat die Datei seit dem Speichern geändert, und das Rückgängigmachen würde diese Änderung überschreiben.</translation>
     </message>
     <message>
-        <source>%1 no longer holds what the save wrote.</source>
-        <translation>Nicht mehr so, wie es gespeichert wurde: %1.</translation>
-    </message>
-    <message>
         <source>Nothing was put back.</source>
         <translation>Es wurde nichts zurückgeschrieben.</translation>
     </message>
@@ -199,6 +195,10 @@
     <message>
         <source>%1 had not been put back.</source>
         <translation>Nicht zurückgeschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>The save&apos;s bytes for %1 are no longer there.</source>
+        <translation>Die gespeicherten Bytes für %1 sind nicht mehr in der Datei.</translation>
     </message>
 </context>
 <context>

@@ -173,10 +173,6 @@
         <translation>Impossible d’annuler l’enregistrement de «&#xa0;%1&#xa0;»&#xa0;: un autre programme a modifié le fichier depuis l’enregistrement, et l’annulation écraserait cette modification.</translation>
     </message>
     <message>
-        <source>%1 no longer holds what the save wrote.</source>
-        <translation>Ne contient plus ce que l’enregistrement a écrit&#xa0;: %1.</translation>
-    </message>
-    <message>
         <source>Nothing was put back.</source>
         <translation>Rien n’a été remis en place.</translation>
     </message>
@@ -199,6 +195,10 @@
     <message>
         <source>%1 had not been put back.</source>
         <translation>Non remis en place&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>The save&apos;s bytes for %1 are no longer there.</source>
+        <translation>Les octets enregistrés pour %1 ne sont plus dans le fichier.</translation>
     </message>
 </context>
 <context>

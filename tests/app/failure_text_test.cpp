@@ -142,8 +142,8 @@ private slots:
         QCOMPARE(FailureText::Of(failure),
                  QString("Could not undo the save of \"/saves/slot.zst\": the file has changed "
                          "since the save, by another program: undoing would overwrite that "
-                         "change. Gold no longer holds what the save wrote. Nothing was put "
-                         "back."));
+                         "change. The save's bytes for gold are no longer there. Nothing was "
+                         "put back."));
     }
 
     // A "%2" in a file name is part of the name, not a place for a number.

@@ -233,7 +233,7 @@ private slots:
         QTest::newRow("gold rewritten")
             << "gold rewritten"
             << "the file has changed since the save, by another program: undoing would "
-               "overwrite that change. Gold no longer holds what the save wrote.";
+               "overwrite that change. The save's bytes for gold are no longer there.";
         QTest::newRow("renamed over")
             << "renamed over"
             << "is no longer the file that was saved: another file has been put at that name "
