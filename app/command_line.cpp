@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/display_check.h"
 #include "app/translations.h"
 
 CommandLine::CommandLine() {
@@ -23,13 +22,18 @@ bool CommandLine::AsksForText(const QStringList& arguments) {
            parser_.isSet(QStringLiteral("version"));
 }
 
-std::optional<int> CommandLine::AnswerWithoutWindow(int& argc, char* argv[]) {
+QStringList CommandLine::Arguments(int argc, char* argv[]) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) {
         arguments.append(QString::fromLocal8Bit(argv[i]));
     }
+    return arguments;
+}
+
+std::optional<int> CommandLine::AnswerWithoutWindow(int& argc, char* argv[], bool canShowWindows) {
+    const QStringList arguments = Arguments(argc, argv);
     const bool asksForText = CommandLine().AsksForText(arguments);
-    if (!asksForText && CanShowWindows(arguments)) {
+    if (!asksForText && canShowWindows) {
         return std::nullopt;
     }
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
+#include <utility>
 
 namespace {
 
@@ -35,7 +37,9 @@ namespace {
     return candidates;
 }
 
-class Socket {
+}  // namespace
+
+class DisplayCheck::Socket {
 public:
     Socket() : fd_(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0)) {}
     ~Socket() {
@@ -64,9 +68,19 @@ private:
     const int fd_;
 };
 
+namespace {
+
+using Socket = DisplayCheck::Socket;
+
+// A connection that answered, or none.
+[[nodiscard]] std::unique_ptr<Socket> Connected(const std::string& path, bool abstract) {
+    auto socket = std::make_unique<Socket>();
+    return socket->Connect(path, abstract) ? std::move(socket) : nullptr;
+}
+
 // A local display (":0", ":1.0", "unix:0") is tried on its socket; a remote one ("host:10.0",
 // as ssh forwards it) is taken on trust, since reaching it may take long.
-[[nodiscard]] bool XServerAnswers(QString display) {
+[[nodiscard]] bool XServerAnswers(QString display, std::unique_ptr<Socket>& answered) {
     if (display.startsWith(QStringLiteral("unix:"))) {
         display.remove(0, 4);
     }
@@ -79,7 +93,11 @@ private:
         return false;
     }
     const std::string path = "/tmp/.X11-unix/X" + std::to_string(number);
-    return Socket().Connect(path, true) || Socket().Connect(path, false);
+    answered = Connected(path, true);
+    if (!answered) {
+        answered = Connected(path, false);
+    }
+    return answered != nullptr;
 }
 
 // A Wayland compositor's socket is WAYLAND_DISPLAY, wayland-0 unless set, in XDG_RUNTIME_DIR
@@ -96,9 +114,9 @@ private:
     return Socket().Connect(name.toStdString(), false);
 }
 
-[[nodiscard]] bool CanStart(const QString& platform) {
+[[nodiscard]] bool CanStart(const QString& platform, std::unique_ptr<Socket>& answered) {
     if (platform == QStringLiteral("xcb")) {
-        return XServerAnswers(qEnvironmentVariable("DISPLAY"));
+        return XServerAnswers(qEnvironmentVariable("DISPLAY"), answered);
     }
     if (platform.startsWith(QStringLiteral("wayland"))) {
         return CompositorAnswers();
@@ -108,7 +126,11 @@ private:
 
 }  // namespace
 
-bool CanShowWindows(const QStringList& arguments) {
+DisplayCheck::DisplayCheck(const QStringList& arguments) {
     const QStringList candidates = PlatformCandidates(arguments);
-    return std::any_of(candidates.begin(), candidates.end(), CanStart);
+    canShow_ = std::any_of(candidates.begin(), candidates.end(), [this](const QString& platform) {
+        return CanStart(platform, answered_);
+    });
 }
+
+DisplayCheck::~DisplayCheck() = default;

@@ -1,5 +1,6 @@
 #include <cstdlib>
 #include <optional>
+#include <utility>
 
 #include <QApplication>
 #include <QIcon>
@@ -8,17 +9,21 @@
 
 #include "app/app_info.h"
 #include "app/command_line.h"
+#include "app/display_check.h"
 #include "app/frm_editor.h"
 #include "app/translations.h"
 
 int main(int argc, char* argv[]) {
     QCoreApplication::setApplicationName(QStringLiteral(TOLVRANE_PROGRAM));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVRANE_VERSION));
-    if (const std::optional<int> status = CommandLine::AnswerWithoutWindow(argc, argv)) {
+    std::optional<DisplayCheck> display(std::in_place, CommandLine::Arguments(argc, argv));
+    if (const std::optional<int> status =
+            CommandLine::AnswerWithoutWindow(argc, argv, display->CanShowWindows())) {
         return *status;
     }
 
     const QApplication app(argc, argv);
+    display.reset();  // only now that the application has a connection of its own
     const Translations translations;
     const std::optional<QString> fileName = CommandLine().FileToLoad(QCoreApplication::arguments());
     if (!fileName) {

@@ -4,14 +4,40 @@
 #include <sys/un.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstddef>
 #include <cstring>
+#include <memory>
 #include <string>
 
 #include <QTemporaryDir>
 #include <QTest>
 
 namespace {
+
+// The listening end of one connection.
+class Accepted {
+public:
+    explicit Accepted(int listener)
+        : fd_(::accept4(listener, nullptr, nullptr, SOCK_CLOEXEC | SOCK_NONBLOCK)) {}
+    ~Accepted() {
+        if (fd_ >= 0) {
+            ::close(fd_);
+        }
+    }
+    Accepted(const Accepted&) = delete;
+    Accepted& operator=(const Accepted&) = delete;
+
+    [[nodiscard]] bool valid() const { return fd_ >= 0; }
+    // Whether the client still holds its end: nothing to read yet, and no end of file.
+    [[nodiscard]] bool ClientHoldsIt() const {
+        char byte = 0;
+        return ::recv(fd_, &byte, 1, 0) < 0 && errno == EAGAIN;
+    }
+
+private:
+    const int fd_;
+};
 
 // A socket that listens like an X server or a Wayland compositor, at a path or, when `abstract`,
 // at that name in Linux's abstract namespace.
@@ -40,6 +66,8 @@ public:
     ListeningSocket& operator=(const ListeningSocket&) = delete;
 
     [[nodiscard]] bool listening() const { return listening_; }
+
+    [[nodiscard]] Accepted Accept() const { return Accepted(fd_); }
 
 private:
     const int fd_;
@@ -141,7 +169,26 @@ private slots:
         set("WAYLAND_DISPLAY", wayland);
         set("XDG_SESSION_TYPE", session);
         set("XDG_RUNTIME_DIR", runtime_.path());
-        QCOMPARE(CanShowWindows(arguments), canShow);
+        QCOMPARE(DisplayCheck(arguments).CanShowWindows(), canShow);
+    }
+
+    // An X server whose only client leaves resets itself and drops a client that connects
+    // meanwhile, so the check's connection lasts until the editor has its own.
+    void keepsTheXServersConnectionWhileItLives() {
+        const ListeningSocket xServer("/tmp/.X11-unix/X4242", true);
+        QVERIFY(xServer.listening());
+        qputenv("QT_QPA_PLATFORM", "xcb");
+        qputenv("DISPLAY", kLiveDisplay);
+
+        auto check = std::make_unique<DisplayCheck>(QStringList{});
+        QVERIFY(check->CanShowWindows());
+        const Accepted connection = xServer.Accept();
+        QVERIFY(connection.valid());
+        QVERIFY(connection.ClientHoldsIt());
+
+        check.reset();
+
+        QVERIFY(!connection.ClientHoldsIt());
     }
 };
 
