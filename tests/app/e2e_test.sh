@@ -6,7 +6,9 @@
 #  - Ctrl+O, type the path of a save state into Qt's own file dialog, type a gold value, tick
 #    "Have all Weapons" from the keyboard, Ctrl+S, File > Exit;
 #  - start with the file on the command line and see its name in the title; edit and see the
-#    unsaved marker; Ctrl+S and see it go; edit again, File > Exit, answer Discard.
+#    unsaved marker; Ctrl+S and see it go; edit again, File > Exit, answer Discard;
+#  - edit and Ctrl+S, then Edit > Undo Save from the keyboard: the file is the original again and
+#    the title shows the marker.
 # Usage: e2e_test.sh path/to/tolvrane-editor. Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
@@ -37,6 +39,11 @@ headless "$editor" "$work/any.zs1" >"$work/out" 2>"$work/err" || status=$?
 echo "PASS: --help, --version and the missing display answered without one"
 
 start_xvfb || fail "no X server"
+# An X server whose last client leaves resets itself and drops a client that connects meanwhile:
+# an editor started just after the previous one ended, or a search of xdotool. One client held
+# for the whole session keeps it from resetting, as a desktop's window manager does.
+xdotool sleep 86400 &
+stop_on_exit "$!"
 
 status=0
 "$editor" "$work/a.zs1" "$work/b.zs1" >"$work/out" 2>"$work/err" || status=$?
@@ -51,6 +58,19 @@ wait_for_window() {
     local i id
     for ((i = 0; i < 400; i++)); do
         id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
+        [[ -n $id ]] && echo "$id" && return 0
+        sleep 0.05
+    done
+    return 1
+}
+
+# Waits up to 20 s for a message box of program $1: a visible window other than its main window
+# $2 whose title matches $3, and prints its id.
+wait_for_box() {
+    local i id
+    for ((i = 0; i < 400; i++)); do
+        id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$3\$" 2>/dev/null |
+            grep -vx "$2" | head -n 1) || true
         [[ -n $id ]] && echo "$id" && return 0
         sleep 0.05
     done
@@ -168,10 +188,44 @@ wait_for_window "$edited" >/dev/null || fail "the second edit set no marker"
 xdotool key alt+f
 wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
 xdotool key e
-# The question "Save changes to tolvrane.zs1?" offers Save (with the focus), Discard, Cancel.
-wait_for_windows_of "$editor_pid" 2 || fail "File > Exit with an edit asked nothing"
-sleep 0.3
+# The question "Save changes to tolvrane.zs1?", titled like the window without the marker,
+# offers Save (with the focus), Discard, Cancel.
+question=$(wait_for_box "$editor_pid" "$window" "$named") || fail "File > Exit with an edit asked nothing"
+xdotool windowfocus --sync "$question"
 xdotool key Tab space
 wait_for_end "$editor_pid" "Discard in the question of File > Exit"
 check_saved "edited after the save and discarded"
 echo "PASS: started on $state, showed its name and the marker, saved, discarded the next edit"
+
+# --- Save, then Edit > Undo Save: every byte the save replaced is back.
+cp "$work/before" "$state"
+"$editor" "$state" &
+editor_pid=$!
+stop_on_exit "$editor_pid"
+window=$(wait_for_window "$named") || fail "no window titled \"tolvrane.zs1 — $title\""
+xdotool windowfocus --sync "$window"
+xdotool key ctrl+a
+xdotool type --delay 5 "4321"
+wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker in the title"
+xdotool key Tab Tab Tab Tab space
+xdotool key ctrl+s
+wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
+check_saved "saved before Undo Save"
+
+xdotool key alt+e
+wait_for_windows_of "$editor_pid" 2 || fail "Alt+E opened no menu"
+xdotool key s
+# The marker is set once every part is back in the file.
+wait_for_window "$edited" >/dev/null || fail "Edit > Undo Save set no marker in the title"
+cmp "$work/before" "$state" || fail "after Edit > Undo Save the file differs from the original"
+
+xdotool key alt+f
+wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
+xdotool key e
+question=$(wait_for_box "$editor_pid" "$window" "$named") ||
+    fail "File > Exit after Undo Save asked nothing"
+xdotool windowfocus --sync "$question"
+xdotool key Tab space
+wait_for_end "$editor_pid" "Discard in the question of File > Exit after Undo Save"
+cmp "$work/before" "$state" || fail "Discard after Undo Save changed the file"
+echo "PASS: saved $state, took the save back with Edit > Undo Save, and got the original bytes"
