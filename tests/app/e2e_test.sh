@@ -190,7 +190,8 @@ wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
 xdotool key e
 # The question "Save changes to tolvrane.zs1?", titled like the window without the marker,
 # offers Save (with the focus), Discard, Cancel.
-question=$(wait_for_box "$editor_pid" "$window" "$named") || fail "File > Exit with an edit asked nothing"
+question=$(wait_for_box "$editor_pid" "$window" "$named") ||
+    fail "File > Exit with an edit asked nothing"
 xdotool windowfocus --sync "$question"
 xdotool key Tab space
 wait_for_end "$editor_pid" "Discard in the question of File > Exit"
