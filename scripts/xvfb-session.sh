@@ -1,7 +1,8 @@
 # Sourced by the scripts that run a program in an X server of their own: a fresh Xvfb on a free
-# display, no window manager, and the environment that makes Qt use xcb and its own widgets
-# (its own file chooser among them) with no settings written outside a temporary folder, in
-# English unless the caller sets LANGUAGE after start_xvfb.
+# display that never resets (one whose last client leaves resets itself and drops any client that
+# connects meanwhile, such as the next program started), no window manager, and the environment
+# that makes Qt use xcb and its own widgets (its own file chooser among them) with no settings
+# written outside a temporary folder, in English unless the caller sets LANGUAGE after start_xvfb.
 #
 #   source scripts/xvfb-session.sh
 #   start_xvfb [SCREEN]      SCREEN as Xvfb takes it, 1024x768x24 unless given
@@ -35,7 +36,7 @@ xvfb_session_end() {
 trap xvfb_session_end EXIT
 
 start_xvfb() {
-    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp 3>"$work/display" \
+    Xvfb -displayfd 3 -screen 0 "${1:-1024x768x24}" -nolisten tcp -noreset 3>"$work/display" \
         2>"$work/xvfb.log" &
     local server=$! i
     stop_on_exit "$server"

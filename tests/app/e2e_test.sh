@@ -39,11 +39,6 @@ headless "$editor" "$work/any.zs1" >"$work/out" 2>"$work/err" || status=$?
 echo "PASS: --help, --version and the missing display answered without one"
 
 start_xvfb || fail "no X server"
-# An X server whose last client leaves resets itself and drops a client that connects meanwhile:
-# an editor started just after the previous one ended, or a search of xdotool. One client held
-# for the whole session keeps it from resetting, as a desktop's window manager does.
-xdotool sleep 86400 &
-stop_on_exit "$!"
 
 status=0
 "$editor" "$work/a.zs1" "$work/b.zs1" >"$work/out" 2>"$work/err" || status=$?
