@@ -106,64 +106,61 @@ QString FailureText::WhatFailed(const Process::StateFailure& f) {
     return {};
 }
 
+// The sentences that say what a save or an undo left in the file, each whole for the translators.
+struct FailureText::Outcome {
+    QString nothing;
+    QString everything;
+    QString flushedIntoFormerFile;  // %1: parts flushed into the file that was at the name before
+    QString flushed;                // %1: parts flushed and closed
+    QString notFlushed;             // %1: parts written through a handle that then failed
+    QString notWritten;             // %1: parts never written
+};
+
+FailureText::Outcome FailureText::SaveOutcome() {
+    return {
+        tr("Nothing was written."),
+        tr("Every part of this save had been written and flushed to disk."),
+        tr("%1 had been written and flushed to disk, into the file that was at that name before."),
+        tr("%1 had been written and flushed to disk."),
+        tr("%1 had been written, but may not be in the file."),
+        tr("%1 had not been written."),
+    };
+}
+
+FailureText::Outcome FailureText::UndoOutcome() {
+    return {
+        tr("Nothing was put back."),
+        tr("Every part of the save had been put back and flushed to disk."),
+        tr("%1 had been put back and flushed to disk, into the file that was at that name before."),
+        tr("%1 had been put back and flushed to disk."),
+        tr("%1 had been put back, but may not be in the file."),
+        tr("%1 had not been put back."),
+    };
+}
+
 // Claims no more than is known: parts flushed and closed are in the file, parts written through a
 // handle that then failed may not be. An undo puts the parts of its save back.
 QString FailureText::WhatTheFileHolds(const Process::StateFailure& f) {
-    return f.undoing ? WhatTheUndoLeft(f) : WhatTheSaveLeft(f);
-}
-
-QString FailureText::WhatTheSaveLeft(const Process::StateFailure& f) {
+    const Outcome words = f.undoing ? UndoOutcome() : SaveOutcome();
     if (f.written.empty()) {
-        return tr("Nothing was written.");
+        return words.nothing;
     }
     const auto sure = f.WrittenAndFlushed();
     const auto unsure = f.WrittenNotFlushed();
     if (f.unwritten.empty() && unsure.empty()) {
-        return tr("Every part of this save had been written and flushed to disk.");
+        return words.everything;
     }
     QStringList sentences;
     if (!sure.empty()) {
         sentences << Capitalised(
-            f.kind == Process::Failure::Replaced
-                ? tr("%1 had been written and flushed to disk, into the file that was at that "
-                     "name before.")
-                      .arg(List(sure))
-                : tr("%1 had been written and flushed to disk.").arg(List(sure)));
+            (f.kind == Process::Failure::Replaced ? words.flushedIntoFormerFile : words.flushed)
+                .arg(List(sure)));
     }
     if (!unsure.empty()) {
-        sentences << Capitalised(
-            tr("%1 had been written, but may not be in the file.").arg(List(unsure)));
+        sentences << Capitalised(words.notFlushed.arg(List(unsure)));
     }
     if (!f.unwritten.empty()) {
-        sentences << Capitalised(tr("%1 had not been written.").arg(List(f.unwritten)));
-    }
-    return sentences.join(u' ');
-}
-
-QString FailureText::WhatTheUndoLeft(const Process::StateFailure& f) {
-    if (f.written.empty()) {
-        return tr("Nothing was put back.");
-    }
-    const auto sure = f.WrittenAndFlushed();
-    const auto unsure = f.WrittenNotFlushed();
-    if (f.unwritten.empty() && unsure.empty()) {
-        return tr("Every part of the save had been put back and flushed to disk.");
-    }
-    QStringList sentences;
-    if (!sure.empty()) {
-        sentences << Capitalised(
-            f.kind == Process::Failure::Replaced
-                ? tr("%1 had been put back and flushed to disk, into the file that was at that "
-                     "name before.")
-                      .arg(List(sure))
-                : tr("%1 had been put back and flushed to disk.").arg(List(sure)));
-    }
-    if (!unsure.empty()) {
-        sentences << Capitalised(
-            tr("%1 had been put back, but may not be in the file.").arg(List(unsure)));
-    }
-    if (!f.unwritten.empty()) {
-        sentences << Capitalised(tr("%1 had not been put back.").arg(List(f.unwritten)));
+        sentences << Capitalised(words.notWritten.arg(List(f.unwritten)));
     }
     return sentences.join(u' ');
 }

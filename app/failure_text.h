@@ -16,8 +16,9 @@ public:
 private:
     [[nodiscard]] static QString WhatFailed(const Process::StateFailure& failure);
     [[nodiscard]] static QString WhatTheFileHolds(const Process::StateFailure& failure);
-    [[nodiscard]] static QString WhatTheSaveLeft(const Process::StateFailure& failure);
-    [[nodiscard]] static QString WhatTheUndoLeft(const Process::StateFailure& failure);
+    struct Outcome;
+    [[nodiscard]] static Outcome SaveOutcome();
+    [[nodiscard]] static Outcome UndoOutcome();
     [[nodiscard]] static QString PartName(Process::SavePart part);
     [[nodiscard]] static QString List(std::span<const Process::SavePart> parts);
 };
