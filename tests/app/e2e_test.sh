@@ -158,70 +158,59 @@ wait_for_end "$editor_pid" "File > Exit after a save"
 check_saved "loaded with Ctrl+O and saved with Ctrl+S"
 echo "PASS: loaded, edited and saved $state through the Open dialog"
 
-# --- The file on the command line, the title and the unsaved marker, the question on Exit.
-cp "$work/before" "$state"
 named="tolvrane\\.zs1 — $title"
 edited="tolvrane\\.zs1\\* — $title"
-"$editor" "$state" &
-editor_pid=$!
-stop_on_exit "$editor_pid"
-window=$(wait_for_window "$named") ||
-    fail "no window titled \"tolvrane.zs1 — $title\" after starting with the file"
-xdotool windowfocus --sync "$window"
-xdotool key ctrl+a
-xdotool type --delay 5 "4321"
-wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker in the title"
-xdotool key Tab Tab Tab Tab space
-xdotool key ctrl+s
-wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
-check_saved "loaded from the command line and saved with Ctrl+S"
 
+# Starts the editor on a fresh copy of the original file, types 4321 into the gold box, ticks
+# Weapons and saves with Ctrl+S, checking the marker come and go; sets editor_pid and window.
+start_edit_and_save() {
+    cp "$work/before" "$state"
+    "$editor" "$state" &
+    editor_pid=$!
+    stop_on_exit "$editor_pid"
+    window=$(wait_for_window "$named") ||
+        fail "no window titled \"tolvrane.zs1 — $title\" after starting with the file"
+    xdotool windowfocus --sync "$window"
+    xdotool key ctrl+a
+    xdotool type --delay 5 "4321"
+    wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker in the title"
+    xdotool key Tab Tab Tab Tab space
+    xdotool key ctrl+s
+    wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
+    check_saved "$1"
+}
+
+# File > Exit with values the file does not hold, then Discard in the question it asks:
+# "Save changes to tolvrane.zs1?", titled like the window without the marker, offers Save (with
+# the focus), Discard, Cancel.
+exit_discarding() {
+    xdotool key alt+f
+    wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
+    xdotool key e
+    question=$(wait_for_box "$editor_pid" "$window" "$named") || fail "File > Exit $1 asked nothing"
+    xdotool windowfocus --sync "$question"
+    xdotool key Tab space
+    wait_for_end "$editor_pid" "Discard in the question of File > Exit $1"
+}
+
+# --- The file on the command line, the title and the unsaved marker, the question on Exit.
+start_edit_and_save "loaded from the command line and saved with Ctrl+S"
 # Back from the Weapons box to the gold box, four stops before it.
 xdotool key shift+Tab shift+Tab shift+Tab shift+Tab ctrl+a
 xdotool type --delay 5 "1234"
 wait_for_window "$edited" >/dev/null || fail "the second edit set no marker"
-xdotool key alt+f
-wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
-xdotool key e
-# The question "Save changes to tolvrane.zs1?", titled like the window without the marker,
-# offers Save (with the focus), Discard, Cancel.
-question=$(wait_for_box "$editor_pid" "$window" "$named") ||
-    fail "File > Exit with an edit asked nothing"
-xdotool windowfocus --sync "$question"
-xdotool key Tab space
-wait_for_end "$editor_pid" "Discard in the question of File > Exit"
+exit_discarding "with an edit"
 check_saved "edited after the save and discarded"
 echo "PASS: started on $state, showed its name and the marker, saved, discarded the next edit"
 
 # --- Save, then Edit > Undo Save: every byte the save replaced is back.
-cp "$work/before" "$state"
-"$editor" "$state" &
-editor_pid=$!
-stop_on_exit "$editor_pid"
-window=$(wait_for_window "$named") || fail "no window titled \"tolvrane.zs1 — $title\""
-xdotool windowfocus --sync "$window"
-xdotool key ctrl+a
-xdotool type --delay 5 "4321"
-wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker in the title"
-xdotool key Tab Tab Tab Tab space
-xdotool key ctrl+s
-wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
-check_saved "saved before Undo Save"
-
+start_edit_and_save "saved before Undo Save"
 xdotool key alt+e
 wait_for_windows_of "$editor_pid" 2 || fail "Alt+E opened no menu"
 xdotool key s
 # The marker is set once every part is back in the file.
 wait_for_window "$edited" >/dev/null || fail "Edit > Undo Save set no marker in the title"
 cmp "$work/before" "$state" || fail "after Edit > Undo Save the file differs from the original"
-
-xdotool key alt+f
-wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
-xdotool key e
-question=$(wait_for_box "$editor_pid" "$window" "$named") ||
-    fail "File > Exit after Undo Save asked nothing"
-xdotool windowfocus --sync "$question"
-xdotool key Tab space
-wait_for_end "$editor_pid" "Discard in the question of File > Exit after Undo Save"
+exit_discarding "after Undo Save"
 cmp "$work/before" "$state" || fail "Discard after Undo Save changed the file"
 echo "PASS: saved $state, took the save back with Edit > Undo Save, and got the original bytes"
