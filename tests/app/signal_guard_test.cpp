@@ -5,6 +5,7 @@
 
 #include <csignal>
 #include <ctime>
+#include <functional>
 #include <memory>
 
 #include <QTest>
@@ -35,6 +36,30 @@ bool Consume(int signal) {
     sigaddset(&set, signal);
     const timespec noWait{};
     return sigtimedwait(&set, nullptr, &noWait) == signal;
+}
+
+// Runs `command` in a child process in which the first write to the file raises SIGTERM, and
+// returns the child's wait status (-1 when it could not be started). The child exits on its own
+// only if the signal never took effect.
+[[nodiscard]] int RunWithSignalAtFirstWrite(WindowFixture& editor,
+                                            const std::function<void()>& command) {
+    int writes = 0;
+    editor.files().beforeWrite = [&writes] {
+        if (writes++ == 0) {
+            raise(SIGTERM);
+        }
+    };
+    const pid_t child = fork();
+    if (child == 0) {
+        command();
+        _exit(Pending(SIGTERM) ? 2 : 3);
+    }
+    int status = 0;
+    return child > 0 && waitpid(child, &status, 0) == child ? status : -1;
+}
+
+[[nodiscard]] bool EndedBySigterm(int status) {
+    return status != -1 && WIFSIGNALED(status) && WTERMSIG(status) == SIGTERM;
 }
 
 }  // namespace
@@ -88,24 +113,8 @@ private slots:
         editor.Type({"9999", "80", "120"});
         editor.Tick("chkItem_1").setChecked(true);
         editor.Tick("chkSpell").setChecked(true);
-        int writes = 0;
-        editor.files().beforeWrite = [&writes] {
-            if (writes++ == 0) {
-                raise(SIGTERM);
-            }
-        };
-
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            editor.Save();
-            _exit(Pending(SIGTERM) ? 2 : 3);  // reached only if the signal never took effect
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-
-        QVERIFY2(WIFSIGNALED(status), qPrintable(QString("exit status %1").arg(status)));
-        QCOMPARE(WTERMSIG(status), SIGTERM);
+        const int status = RunWithSignalAtFirstWrite(editor, [&editor] { editor.Save(); });
+        QVERIFY2(EndedBySigterm(status), qPrintable(QString("wait status %1").arg(status)));
         QVERIFY(state.Bytes() == reference.Bytes());
     }
 
@@ -119,24 +128,9 @@ private slots:
         editor.Tick("chkItem_6").setChecked(true);
         editor.Save();
         QVERIFY(state.Bytes() != before);
-        int writes = 0;
-        editor.files().beforeWrite = [&writes] {
-            if (writes++ == 0) {
-                raise(SIGTERM);
-            }
-        };
-
-        const pid_t child = fork();
-        QVERIFY(child >= 0);
-        if (child == 0) {
-            editor.Run("mnuEditUndoSave");
-            _exit(Pending(SIGTERM) ? 2 : 3);
-        }
-        int status = 0;
-        QCOMPARE(waitpid(child, &status, 0), child);
-
-        QVERIFY2(WIFSIGNALED(status), qPrintable(QString("exit status %1").arg(status)));
-        QCOMPARE(WTERMSIG(status), SIGTERM);
+        const int status =
+            RunWithSignalAtFirstWrite(editor, [&editor] { editor.Run("mnuEditUndoSave"); });
+        QVERIFY2(EndedBySigterm(status), qPrintable(QString("wait status %1").arg(status)));
         QVERIFY(state.Bytes() == before);
     }
 };
