@@ -1,6 +1,7 @@
 #include "state/part_writer.h"
 
 #include <algorithm>
+#include <array>
 #include <memory>
 
 #include "state/state_file.h"
@@ -37,18 +38,18 @@ public:
         }
     }
 
-    [[nodiscard]] std::vector<std::uint8_t> Replace(const PlannedPart& part) {
+    void Replace(const PlannedPart& part) {
         if (!OwnHandle(part.part)) {
-            return ReplaceThrough(Main(), part);
+            ReplaceThrough(Main(), part);
+            return;
         }
         FinishMain();
         StateFile file(files_, name_, StateFile::Access::ReadWrite, identity_);
         if (!identity_) {
             identity_ = file.Stamp();
         }
-        std::vector<std::uint8_t> before = ReplaceThrough(file, part);
+        ReplaceThrough(file, part);
         Finish(file);
-        return before;
     }
 
     void FinishMain() {
@@ -73,8 +74,8 @@ private:
     }
 
     // The bytes the part's range holds now; for an undo, they must be the ones the save wrote.
-    [[nodiscard]] std::vector<std::uint8_t> Found(StateFile& file, const PlannedPart& part) const {
-        std::vector<std::uint8_t> found(part.bytes.size());
+    [[nodiscard]] std::span<const std::uint8_t> Found(StateFile& file, const PlannedPart& part) {
+        const std::span found = std::span(found_).first(part.bytes.size());
         file.Read(part.position, found);
         if (purpose_ == PlanPurpose::Undo && !std::ranges::equal(found, part.expected)) {
             throw StateError({.kind = Failure::ChangedSinceSave,
@@ -85,12 +86,13 @@ private:
         return found;
     }
 
-    [[nodiscard]] std::vector<std::uint8_t> ReplaceThrough(StateFile& file,
-                                                           const PlannedPart& part) {
-        std::vector<std::uint8_t> before = Found(file, part);
+    void ReplaceThrough(StateFile& file, const PlannedPart& part) {
+        const auto found = Found(file, part);
+        if (purpose_ == PlanPurpose::Save) {
+            std::ranges::copy(found, part.replaced.begin());
+        }
         file.Write(part.position, part.bytes);
         ++written_;
-        return before;
     }
 
     void Finish(StateFile& file) {
@@ -108,22 +110,21 @@ private:
     std::size_t written_ = 0;
     std::size_t flushed_ = 0;
     FileStamp stamp_;
+    std::array<std::uint8_t, kItemListWidth> found_{};  // the longest range
 };
 
 }  // namespace
 
-PlanOutcome WritePlan(FileSystem& files, const std::string& fileName,
-                      std::span<const PlannedPart> plan, PlanPurpose purpose,
-                      const std::optional<FileStamp>& sameFileAs) {
-    PlanOutcome outcome;
-    outcome.before.reserve(plan.size());
+FileStamp WritePlan(FileSystem& files, const std::string& fileName,
+                    std::span<const PlannedPart> plan, PlanPurpose purpose,
+                    const std::optional<FileStamp>& sameFileAs) {
     PartWriter writer(files, fileName, purpose, sameFileAs);
     try {
         if (purpose == PlanPurpose::Undo) {
             writer.CheckAll(plan);
         }
         for (const PlannedPart& part : plan) {
-            outcome.before.push_back(writer.Replace(part));
+            writer.Replace(part);
         }
         writer.FinishMain();
     } catch (const StateError& error) {
@@ -135,8 +136,7 @@ PlanOutcome WritePlan(FileSystem& files, const std::string& fileName,
         facts.unwritten = PartsOf(plan.subspan(writer.Written()));
         throw StateError(std::move(facts));
     }
-    outcome.stamp = writer.Stamp();
-    return outcome;
+    return writer.Stamp();
 }
 
 }  // namespace Process

@@ -4,7 +4,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 #include "state/file_stamp.h"
 #include "state/file_system.h"
@@ -18,15 +17,11 @@ struct PlannedPart {
     SavePart part;
     Position position;
     std::span<const std::uint8_t> bytes;
+    // For a save: where the bytes the range held just before the write are kept; as many as
+    // `bytes`.
+    std::span<std::uint8_t> replaced{};
     // For an undo: what the range must still hold, the bytes the save wrote there.
     std::span<const std::uint8_t> expected{};
-};
-
-// What a plan found and left: the bytes each range held just before its write, in plan order,
-// and the file's stamp once every part was in it.
-struct PlanOutcome {
-    std::vector<std::vector<std::uint8_t>> before;
-    FileStamp stamp;
 };
 
 enum class PlanPurpose { Save, Undo };
@@ -37,12 +32,13 @@ enum class PlanPurpose { Save, Undo };
 // must the first), and each is flushed, checked for a size another program changed, and closed
 // before the next is opened. Each part's range is read through its handle just before its write.
 //
-// An undo reads every range through the first handle before writing anything and refuses
-// (Failure::ChangedSinceSave) when one no longer holds its `expected` bytes; each range is
-// checked again just before its own write. A failure throws StateError saying which parts had
-// been written and flushed.
-[[nodiscard]] PlanOutcome WritePlan(FileSystem& files, const std::string& fileName,
-                                    std::span<const PlannedPart> plan, PlanPurpose purpose,
-                                    const std::optional<FileStamp>& sameFileAs = std::nullopt);
+// A save keeps what each range held in its part's `replaced`. An undo reads every range through the
+// first handle before writing anything and refuses (Failure::ChangedSinceSave) when one no longer
+// holds its `expected` bytes; each range is checked again just before its own write. A failure
+// throws StateError saying which parts had been written and flushed. Returns the file's stamp once
+// every part is in it.
+[[nodiscard]] FileStamp WritePlan(FileSystem& files, const std::string& fileName,
+                                  std::span<const PlannedPart> plan, PlanPurpose purpose,
+                                  const std::optional<FileStamp>& sameFileAs = std::nullopt);
 
 }  // namespace Process

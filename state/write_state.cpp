@@ -62,15 +62,18 @@ std::optional<SaveRecord> WriteState(const std::string& fileName, const EditorVa
     plan.push_back({SavePart::LeftHitPoints, kHitPointsLeftPosition, left});
     plan.push_back({SavePart::RightHitPoints, kHitPointsRightPosition, right});
 
-    PlanOutcome outcome = WritePlan(files, fileName, plan, PlanPurpose::Save);
-    SaveRecord record{.file = fileName, .stamp = outcome.stamp};
+    SaveRecord record{.file = fileName};
     record.ranges.reserve(plan.size());
-    for (std::size_t i = 0; i < plan.size(); ++i) {
-        record.ranges.push_back({.part = plan[i].part,
-                                 .position = plan[i].position,
-                                 .before = std::move(outcome.before[i]),
-                                 .after = {plan[i].bytes.begin(), plan[i].bytes.end()}});
+    for (PlannedPart& part : plan) {
+        ReplacedRange& range = record.ranges.emplace_back(ReplacedRange{
+            .part = part.part,
+            .position = part.position,
+            .before = std::vector<std::uint8_t>(part.bytes.size()),
+            .after = {part.bytes.begin(), part.bytes.end()},
+        });
+        part.replaced = range.before;
     }
+    record.stamp = WritePlan(files, fileName, plan, PlanPurpose::Save);
     return record;
 }
 
