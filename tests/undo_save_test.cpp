@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -205,7 +206,7 @@ TEST_F(UndoSaveTest, ASecondUndoOfTheSameSaveIsRefusedUnlessTheSaveChangedNothin
         SCOPED_TRACE(c.label);
         Bytes start = original;
         for (const auto& [position, bytes] : c.already) {
-            std::ranges::copy(bytes, start.begin() + (position - 1));
+            std::ranges::copy(bytes, start.begin() + static_cast<std::ptrdiff_t>(position - 1));
         }
         WriteAll(path, start);
         const SaveRecord record = Save(c.values);
