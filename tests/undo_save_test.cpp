@@ -11,6 +11,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,13 @@ const std::map<SavePart, Range> kRanges{
     return digits;
 }
 
+// `prefix` followed by `rest`, built by appending: GCC 12 at -O3 wrongly warns (-Wrestrict) about
+// "literal" + std::string.
+[[nodiscard]] std::string Prefixed(std::string prefix, std::string_view rest) {
+    prefix += rest;
+    return prefix;
+}
+
 // A gold text the strict reading takes, in one of the forms users type.
 [[nodiscard]] std::string GoldText(std::mt19937& random) {
     const auto value = static_cast<std::int32_t>(random());
@@ -58,10 +66,10 @@ const std::map<SavePart, Range> kRanges{
         case 1:
             return std::to_string(value % 100000);
         case 2:
-            return (random() % 2 == 0 ? "&H" : "&h") +
-                   Hex(static_cast<std::uint32_t>(value) & 0x7FFFFFFF, random() % 2 == 0);
+            return Prefixed(random() % 2 == 0 ? "&H" : "&h",
+                            Hex(static_cast<std::uint32_t>(value) & 0x7FFFFFFF, random() % 2 == 0));
         case 3:
-            return " " + std::to_string(value / 4) + ".5\t";
+            return Prefixed(" ", std::to_string(value / 4)) + ".5\t";
         default:
             return std::to_string(random() % 1000) + "," + std::to_string(100 + random() % 900);
     }
@@ -74,9 +82,9 @@ const std::map<SavePart, Range> kRanges{
         case 0:
             return std::to_string(value);
         case 1:
-            return "-" + std::to_string(random() % 32769);
+            return Prefixed("-", std::to_string(random() % 32769));
         case 2:
-            return "&H" + Hex(random() % 0x10000, random() % 2 == 0);
+            return Prefixed("&H", Hex(random() % 0x10000, random() % 2 == 0));
         case 3:
             return std::to_string(value / 2) + ".25";
         case 4:
