@@ -32,7 +32,8 @@ std::optional<SaveRecord> WriteState(const std::string& fileName, const EditorVa
 // the name no longer leads to the file saved (Failure::Replaced), the file has another size
 // (Failure::SizeChanged), or a range no longer holds what the save wrote
 // (Failure::ChangedSinceSave): undoing would overwrite another program's change. On failure
-// throws StateError, which also says which parts had been put back.
+// throws StateError, which also says which parts had been put back. A record whose ranges are not
+// where and as wide as the parts of a save throws std::invalid_argument before the file is touched.
 FileStamp UndoSave(const SaveRecord& record, FileSystem& files = SystemFileSystem());
 
 // The stamp of the file at `fileName` now, or nothing when there is none or it cannot be looked

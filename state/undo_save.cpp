@@ -1,14 +1,51 @@
+#include <stdexcept>
 #include <vector>
 
 #include "state/part_writer.h"
 #include "state/process.h"
 
 namespace Process {
+namespace {
+
+struct Range {
+    Position position;
+    std::size_t width;
+};
+
+[[nodiscard]] Range RangeOf(SavePart part) {
+    switch (part) {
+        case SavePart::Gold:
+            return {kGoldPosition, kGoldWidth};
+        case SavePart::SpellCount:
+            return {kSpellCountPosition, 1};
+        case SavePart::SpellList:
+            return {kSpellListPosition, kSpellCount};
+        case SavePart::ItemList:
+            return {kItemListPosition, kItemListWidth};
+        case SavePart::LeftHitPoints:
+            return {kHitPointsLeftPosition, kWordWidth};
+        case SavePart::RightHitPoints:
+            return {kHitPointsRightPosition, kWordWidth};
+    }
+    return {};
+}
+
+// Only a record of a save puts bytes back: each range where its part lies, as wide as the part.
+[[nodiscard]] bool MadeBySave(const ReplacedRange& range) {
+    const Range expected = RangeOf(range.part);
+    return range.position == expected.position && range.before.size() == expected.width &&
+           range.after.size() == expected.width;
+}
+
+}  // namespace
 
 FileStamp UndoSave(const SaveRecord& record, FileSystem& files) {
     std::vector<PlannedPart> plan;
     plan.reserve(record.ranges.size());
     for (const ReplacedRange& range : record.ranges) {
+        if (!MadeBySave(range)) {
+            throw std::invalid_argument("UndoSave: a range that no save writes");
+        }
         plan.push_back({.part = range.part,
                         .position = range.position,
                         .bytes = range.before,

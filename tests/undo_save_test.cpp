@@ -10,6 +10,7 @@
 #include <map>
 #include <optional>
 #include <random>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -359,6 +360,32 @@ TEST_F(UndoSaveTest, UndoesTheSavedFileWhicheverWayTheNameLeadsToIt) {
         const Bytes changed = ReadAll(kept);
         static_cast<void>(UndoSave(record));
         EXPECT_TRUE(SameBytes(ReadAll(kept), WithRanges(changed, record, kAllParts, true)));
+    }
+}
+
+// A record is only taken as a save made it: a range moved, widened or cut, or with before and
+// after of different widths, is refused before the file is even looked at.
+TEST_F(UndoSaveTest, RefusesARecordNoSaveMadeWithoutTouchingTheFile) {
+    const SaveRecord record = Save(FullSaveValues());
+    const std::vector<std::function<void(ReplacedRange&)>> damages = {
+        [](ReplacedRange& range) { ++range.position; },
+        [](ReplacedRange& range) { range.before.push_back(0); },
+        [](ReplacedRange& range) { range.after.pop_back(); },
+        [](ReplacedRange& range) {
+            range.before.resize(200);
+            range.after.resize(200);
+        },
+    };
+    for (std::size_t part = 0; part < record.ranges.size(); ++part) {
+        for (std::size_t damage = 0; damage < damages.size(); ++damage) {
+            SCOPED_TRACE("part " + std::to_string(part) + ", damage " + std::to_string(damage));
+            SaveRecord damaged = record;
+            damages[damage](damaged.ranges[part]);
+            ScriptedFileSystem files;
+            EXPECT_THROW(static_cast<void>(UndoSave(damaged, files)), std::invalid_argument);
+            EXPECT_TRUE(files.Calls().empty());
+            EXPECT_TRUE(SameBytes(ReadAll(path), saved));
+        }
     }
 }
 
