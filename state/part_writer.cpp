@@ -77,7 +77,8 @@ private:
     [[nodiscard]] std::span<const std::uint8_t> Found(StateFile& file, const PlannedPart& part) {
         const std::span found = std::span(found_).first(part.bytes.size());
         file.Read(part.position, found);
-        if (purpose_ == PlanPurpose::Undo && !std::ranges::equal(found, part.expected)) {
+        if (purpose_ == PlanPurpose::Undo &&
+            !std::equal(found.begin(), found.end(), part.expected.begin(), part.expected.end())) {
             throw StateError({.kind = Failure::ChangedSinceSave,
                               .file = name_,
                               .position = part.position,
@@ -89,7 +90,7 @@ private:
     void ReplaceThrough(StateFile& file, const PlannedPart& part) {
         const auto found = Found(file, part);
         if (purpose_ == PlanPurpose::Save) {
-            std::ranges::copy(found, part.replaced.begin());
+            std::copy(found.begin(), found.end(), part.replaced.begin());
         }
         file.Write(part.position, part.bytes);
         ++written_;

@@ -42,9 +42,9 @@ inline const std::vector<SavePart> kAllParts{SavePart::Gold,          SavePart::
 [[nodiscard]] inline Bytes WithRanges(Bytes bytes, const SaveRecord& record,
                                       std::span<const SavePart> parts, bool putBack) {
     for (const ReplacedRange& range : record.ranges) {
-        if (std::ranges::find(parts, range.part) != parts.end()) {
+        if (std::find(parts.begin(), parts.end(), range.part) != parts.end()) {
             const Bytes& source = putBack ? range.before : range.after;
-            std::ranges::copy(source, bytes.begin() + (range.position - 1));
+            std::copy(source.begin(), source.end(), bytes.begin() + (range.position - 1));
         }
     }
     return bytes;
@@ -57,7 +57,8 @@ inline const std::vector<SavePart> kAllParts{SavePart::Gold,          SavePart::
         return ::testing::AssertionFailure()
                << "the file has " << actual.size() << " bytes, not " << expected.size();
     }
-    const auto [differs, unused] = std::ranges::mismatch(actual, expected);
+    const auto [differs, unused] =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
     if (differs != actual.end()) {
         const auto position = differs - actual.begin() + 1;
         return ::testing::AssertionFailure()

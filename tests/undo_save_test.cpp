@@ -100,7 +100,7 @@ const std::map<SavePart, Range> kRanges{
     if (values.spells) {
         parts.insert(parts.end(), {SavePart::SpellCount, SavePart::SpellList});
     }
-    if (std::ranges::find(values.items, true) != values.items.end()) {
+    if (std::find(values.items.begin(), values.items.end(), true) != values.items.end()) {
         parts.push_back(SavePart::ItemList);
     }
     parts.insert(parts.end(), {SavePart::LeftHitPoints, SavePart::RightHitPoints});
@@ -215,7 +215,8 @@ TEST_F(UndoSaveTest, ASecondUndoOfTheSameSaveIsRefusedUnlessTheSaveChangedNothin
         SCOPED_TRACE(c.label);
         Bytes start = original;
         for (const auto& [position, bytes] : c.already) {
-            std::ranges::copy(bytes, start.begin() + static_cast<std::ptrdiff_t>(position - 1));
+            std::copy(bytes.begin(), bytes.end(),
+                      start.begin() + static_cast<std::ptrdiff_t>(position - 1));
         }
         WriteAll(path, start);
         const SaveRecord record = Save(c.values);
