@@ -3,8 +3,9 @@
 //   state-driver load FILE
 //   state-driver save FILE GOLD HPL HPR TICKS   (TICKS: eight 0/1, chkItem 0..6 then chkSpell)
 //   state-driver save-undo FILE GOLD HPL HPR TICKS [COMMAND ARGS...]
-//       saves as `save` does, runs COMMAND if given (to play another program changing the file),
-//       then undoes the save and prints "undone" and each range put back as POSITION+LENGTH
+//       saves and prints "saved" and each range written as POSITION+LENGTH, runs COMMAND if given
+//       (to play another program changing the file), then undoes the save and prints "undone"
+//       and each range put back
 //   state-driver hexvalue TEXT | unsignedword N | strict TEXT [DECIMAL GROUP]
 //   state-driver lenient TEXT | wordbytes NUMBER
 //
@@ -140,6 +141,17 @@ int Save(std::span<char*> args) {
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
+// "WORD POSITION+LENGTH ...", a line for each range of `record`.
+[[nodiscard]] std::string RangesLine(std::string line, const Process::SaveRecord& record) {
+    for (const Process::ReplacedRange& range : record.ranges) {
+        line += ' ';
+        line += std::to_string(range.position);
+        line += '+';
+        line += std::to_string(range.before.size());
+    }
+    return line;
+}
+
 int SaveAndUndo(std::span<char*> args) {
     const auto values = Values(args.subspan(1, 4));
     if (!values) {
@@ -149,19 +161,13 @@ int SaveAndUndo(std::span<char*> args) {
     if (!record) {
         return 0;  // an empty name saves nothing, so there is nothing to undo
     }
+    std::cout << RangesLine("saved", *record) << std::endl;  // out before COMMAND writes
     if (const auto command = args.subspan(5); !command.empty() && !RunToEnd(command)) {
         std::cerr << "state-driver: " << command[0] << " failed; the save was not undone\n";
         return kUsage;
     }
     static_cast<void>(Process::UndoSave(*record));
-    std::string line = "undone";
-    for (const Process::ReplacedRange& range : record->ranges) {
-        line += ' ';
-        line += std::to_string(range.position);
-        line += '+';
-        line += std::to_string(range.before.size());
-    }
-    std::cout << line << '\n';
+    std::cout << RangesLine("undone", *record) << '\n';
     return 0;
 }
 

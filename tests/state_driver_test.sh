@@ -76,9 +76,9 @@ expect 1 "" load "$folder/missing.zst"
 head -c 6000 /dev/urandom >"$folder/original.zst"
 round="$folder/round.zst"
 cp "$folder/original.zst" "$round"
-expect 0 "undone 3976+4 5349+1 5412+13 5428+96 5334+2 5336+2" save-undo "$round" 9999 80 120 11111111
+expect 0 $'saved 3976+4 5349+1 5412+13 5428+96 5334+2 5336+2\nundone 3976+4 5349+1 5412+13 5428+96 5334+2 5336+2' save-undo "$round" 9999 80 120 11111111
 cmp -s "$folder/original.zst" "$round" || { echo "FAIL: save-undo of everything changed the file"; failures=$((failures + 1)); }
-expect 0 "undone 3976+4 5334+2 5336+2" save-undo "$round" "&H7FFFFFFF" -1 "&HFFFF" 00000000
+expect 0 $'saved 3976+4 5334+2 5336+2\nundone 3976+4 5334+2 5336+2' save-undo "$round" "&H7FFFFFFF" -1 "&HFFFF" 00000000
 cmp -s "$folder/original.zst" "$round" || { echo "FAIL: save-undo of nothing ticked changed the file"; failures=$((failures + 1)); }
 expect 2 "" save-undo "$round" 1 2 3 0000000
 expect 1 "" save-undo "$round" 1 7e4 0 00000000
