@@ -45,61 +45,50 @@ status=0
 ((status == 1)) && [[ ! -s $work/out && $(wc -l <"$work/err") == 1 ]] ||
     fail "with two files the editor ended with status $status and printed: $(cat "$work/err")"
 
-# Waits up to 20 s for a visible window whose whole title matches the extended regular
-# expression $1 and prints its id.
-# A search that meets a window being destroyed fails with BadWindow, so search again rather than
-# leave it to xdotool's own --sync.
-wait_for_window() {
-    local i id
-    for ((i = 0; i < 400; i++)); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1)
-        [[ -n $id ]] && echo "$id" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# Waits up to 20 s for a message box of program $1: a visible window other than its main window
-# $2 whose title matches $3, and prints its id.
-wait_for_box() {
-    local i id
-    for ((i = 0; i < 400; i++)); do
-        id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$3\$" 2>/dev/null |
-            grep -vx "$2" | head -n 1) || true
-        [[ -n $id ]] && echo "$id" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# Waits up to 20 s until window $1 no longer has a title matching $2.
-wait_until_gone() {
+# Runs "$@" every 50 ms until it succeeds, for up to 20 s; fails when it never does.
+within_20s() {
     local i
     for ((i = 0; i < 400; i++)); do
-        xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | grep -qx "$1" || return 0
+        "$@" && return 0
         sleep 0.05
     done
     return 1
 }
 
-# Waits up to 20 s until program $1 shows at least $2 windows.
-wait_for_windows_of() {
-    local i
-    for ((i = 0; i < 400; i++)); do
-        (($(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l) >= $2)) && return 0
-        sleep 0.05
-    done
-    return 1
+# Prints the id of a visible window whose whole title matches the extended regular expression $1;
+# fails when there is none. A search that meets a window being destroyed fails with BadWindow, so
+# the waits search again rather than leave it to xdotool's own --sync.
+window_titled() {
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
+    [[ -n $id ]] && echo "$id"
 }
+
+# Prints the id of a message box of program $1: a visible window other than its main window $2
+# whose title matches $3.
+box_of() {
+    local id
+    id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$3\$" 2>/dev/null |
+        grep -vx "$2" | head -n 1) || true
+    [[ -n $id ]] && echo "$id"
+}
+
+# Whether window $1 no longer has a title matching $2.
+gone() { ! xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | grep -qx "$1"; }
+
+# Whether program $1 shows at least $2 windows.
+shows_windows() { (($(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l) >= $2)); }
+
+ended() { ! kill -0 "$1" 2>/dev/null; }
+
+wait_for_window() { within_20s window_titled "$1"; }
+wait_for_box() { within_20s box_of "$@"; }
+wait_until_gone() { within_20s gone "$@"; }
+wait_for_windows_of() { within_20s shows_windows "$@"; }
 
 # Waits up to 20 s for program $1 to end and fails unless it ends with status 0.
 wait_for_end() {
-    local i
-    for ((i = 0; i < 400; i++)); do
-        kill -0 "$1" 2>/dev/null || break
-        sleep 0.05
-    done
-    kill -0 "$1" 2>/dev/null && fail "$2 did not end the editor"
+    within_20s ended "$1" || fail "$2 did not end the editor"
     wait "$1" || fail "the editor ended with status $? after $2"
 }
 
