@@ -28,10 +28,9 @@ using Process::StateFailure;
 
 [[nodiscard]] StateFailure Undoing(StateFailure failure, std::vector<SavePart> putBack,
                                    std::size_t flushed, std::vector<SavePart> notPutBack) {
+    failure = Saving(std::move(failure), std::move(putBack), flushed, std::move(notPutBack));
+    failure.saving = false;
     failure.undoing = true;
-    failure.written = std::move(putBack);
-    failure.flushed = flushed;
-    failure.unwritten = std::move(notPutBack);
     return failure;
 }
 
