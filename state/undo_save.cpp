@@ -7,32 +7,9 @@
 namespace Process {
 namespace {
 
-struct Range {
-    Position position;
-    std::size_t width;
-};
-
-[[nodiscard]] Range RangeOf(SavePart part) {
-    switch (part) {
-        case SavePart::Gold:
-            return {kGoldPosition, kGoldWidth};
-        case SavePart::SpellCount:
-            return {kSpellCountPosition, 1};
-        case SavePart::SpellList:
-            return {kSpellListPosition, kSpellCount};
-        case SavePart::ItemList:
-            return {kItemListPosition, kItemListWidth};
-        case SavePart::LeftHitPoints:
-            return {kHitPointsLeftPosition, kWordWidth};
-        case SavePart::RightHitPoints:
-            return {kHitPointsRightPosition, kWordWidth};
-    }
-    return {};
-}
-
 // Only a record of a save puts bytes back: each range where its part lies, as wide as the part.
 [[nodiscard]] bool MadeBySave(const ReplacedRange& range) {
-    const Range expected = RangeOf(range.part);
+    const PartRange expected = RangeOf(range.part);
     return range.position == expected.position && range.before.size() == expected.width &&
            range.after.size() == expected.width;
 }

@@ -1,4 +1,5 @@
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "state/fills.h"
@@ -49,18 +50,21 @@ std::optional<SaveRecord> WriteState(const std::string& fileName, const EditorVa
     const FillOutcome fills = ApplyFills(values);
     static constexpr std::array<std::uint8_t, 1> kSpellCountByte{kAllSpellsCount};
 
+    const auto planned = [](SavePart part, std::span<const std::uint8_t> bytes) {
+        return PlannedPart{.part = part, .position = RangeOf(part).position, .bytes = bytes};
+    };
     std::vector<PlannedPart> plan;
     plan.reserve(6);  // every part a save can have
-    plan.push_back({SavePart::Gold, kGoldPosition, gold});
+    plan.push_back(planned(SavePart::Gold, gold));
     if (fills.spells) {
-        plan.push_back({SavePart::SpellCount, kSpellCountPosition, kSpellCountByte});
-        plan.push_back({SavePart::SpellList, kSpellListPosition, kAllSpellIds});
+        plan.push_back(planned(SavePart::SpellCount, kSpellCountByte));
+        plan.push_back(planned(SavePart::SpellList, kAllSpellIds));
     }
     if (fills.itemList) {
-        plan.push_back({SavePart::ItemList, kItemListPosition, *fills.itemList});
+        plan.push_back(planned(SavePart::ItemList, *fills.itemList));
     }
-    plan.push_back({SavePart::LeftHitPoints, kHitPointsLeftPosition, left});
-    plan.push_back({SavePart::RightHitPoints, kHitPointsRightPosition, right});
+    plan.push_back(planned(SavePart::LeftHitPoints, left));
+    plan.push_back(planned(SavePart::RightHitPoints, right));
 
     SaveRecord record{.file = fileName};
     record.ranges.reserve(plan.size());
