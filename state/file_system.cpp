@@ -4,27 +4,32 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <string_view>
+
 namespace Process {
 namespace {
 
 [[nodiscard]] FileSystem::Status StatusOf(const struct stat& info) {
     return {S_ISREG(info.st_mode),
+            S_ISDIR(info.st_mode),
             {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
              static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec}};
 }
 
 class SystemCalls final : public FileSystem {
 public:
-    int Look(const char* path, Status& status) override {
-        struct stat info {};
-        if (::stat(path, &info) != 0) {
-            return -1;
-        }
-        status = StatusOf(info);
-        return 0;
-    }
+    int Look(const char* path) override { return ::open(path, O_PATH | O_CLOEXEC); }
 
-    int Open(const char* path, int flags) override { return ::open(path, flags); }
+    int Reopen(int lookFd, int flags) override {
+        std::array<char, 32> path{};
+        constexpr std::string_view kFolder = "/proc/self/fd/";
+        std::copy(kFolder.begin(), kFolder.end(), path.begin());
+        std::to_chars(path.data() + kFolder.size(), path.data() + path.size() - 1, lookFd);
+        return ::open(path.data(), flags);
+    }
 
     int Stat(int fd, Status& status) override {
         struct stat info {};

@@ -15,14 +15,18 @@ class FileSystem {
 public:
     struct Status {
         bool regular = false;
+        bool folder = false;
         FileStamp stamp;
     };
 
     virtual ~FileSystem() = default;
 
-    // What the name stands for now, following symbolic links (stat).
-    [[nodiscard]] virtual int Look(const char* path, Status& status) = 0;
-    [[nodiscard]] virtual int Open(const char* path, int flags) = 0;
+    // Opens the name, following symbolic links, only to look at what it leads to (O_PATH): no
+    // device is opened, no FIFO waited on, nothing created, nothing read or written.
+    [[nodiscard]] virtual int Look(const char* path) = 0;
+    // Opens the very file a descriptor of Look() stands for, for reading or writing, whatever its
+    // name leads to by now (through /proc/self/fd).
+    [[nodiscard]] virtual int Reopen(int lookFd, int flags) = 0;
     // What an open descriptor stands for (fstat).
     [[nodiscard]] virtual int Stat(int fd, Status& status) = 0;
     [[nodiscard]] virtual ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) = 0;
@@ -32,7 +36,7 @@ public:
     [[nodiscard]] virtual int Close(int fd) = 0;
 };
 
-// The real calls: stat, open, fstat, pread, pwrite, fsync and close.
+// The real calls: open (O_PATH), open of /proc/self/fd/N, fstat, pread, pwrite, fsync and close.
 [[nodiscard]] FileSystem& SystemFileSystem();
 
 }  // namespace Process

@@ -30,6 +30,39 @@ inline constexpr Position kLastPosition = kItemListPosition + kItemListWidth - 1
 static_assert(kLastPosition == 5523);
 static_assert(kHitPointsRightPosition == kHitPointsLeftPosition + kWordWidth);
 
+// The smallest file the editor takes for a save state: one that reaches its last position.
+inline constexpr std::uint64_t kMinimumSize = kLastPosition;
+
+// The parts of a save, in the order a full save writes them.
+enum class SavePart { Gold, SpellCount, SpellList, ItemList, LeftHitPoints, RightHitPoints };
+
+// Where a part of a save lies in the file and how many bytes it has.
+struct PartRange {
+    Position position = 0;
+    std::size_t width = 0;
+};
+
+[[nodiscard]] constexpr PartRange RangeOf(SavePart part) {
+    switch (part) {
+        case SavePart::Gold:
+            return {kGoldPosition, kGoldWidth};
+        case SavePart::SpellCount:
+            return {kSpellCountPosition, 1};
+        case SavePart::SpellList:
+            return {kSpellListPosition, kSpellCount};
+        case SavePart::ItemList:
+            return {kItemListPosition, kItemListWidth};
+        case SavePart::LeftHitPoints:
+            return {kHitPointsLeftPosition, kWordWidth};
+        case SavePart::RightHitPoints:
+            return {kHitPointsRightPosition, kWordWidth};
+    }
+    return {};
+}
+
+// The longest part, which bounds every buffer of a save.
+inline constexpr std::size_t kWidestPart = kItemListWidth;
+
 // The spell fill: the count byte, then the ids 1..13 in the spell list.
 inline constexpr std::uint8_t kAllSpellsCount = kSpellCount;
 inline constexpr std::array<std::uint8_t, kSpellCount> kAllSpellIds{1, 2, 3,  4,  5,  6, 7,

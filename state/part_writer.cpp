@@ -3,8 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <memory>
-
-#include "state/state_file.h"
+#include <vector>
 
 namespace Process {
 namespace {
@@ -22,12 +21,17 @@ namespace {
     return parts;
 }
 
-// Writes the parts of one plan and counts each as its write returns.
+// The byte after a part's range: the size its write gives a file that was shorter.
+[[nodiscard]] std::uint64_t EndOf(const PlannedPart& part) {
+    return part.position - 1 + part.bytes.size();
+}
+
+// Writes the parts of one plan and counts each, to the byte, as its write returns.
 class PartWriter {
 public:
     PartWriter(FileSystem& files, const std::string& fileName, PlanPurpose purpose,
-               const std::optional<FileStamp>& sameFileAs)
-        : files_(files), name_(fileName), purpose_(purpose), identity_(sameFileAs) {}
+               const std::optional<ExpectedFile>& expected)
+        : files_(files), name_(fileName), purpose_(purpose), expected_(expected) {}
 
     // Reads every range through the main handle, so that a changed file is refused before
     // anything is written.
@@ -44,10 +48,7 @@ public:
             return;
         }
         FinishMain();
-        StateFile file(files_, name_, StateFile::Access::ReadWrite, identity_);
-        if (!identity_) {
-            identity_ = file.Stamp();
-        }
+        StateFile file = Open();
         ReplaceThrough(file, part);
         Finish(file);
     }
@@ -61,14 +62,28 @@ public:
 
     [[nodiscard]] std::size_t Written() const { return written_; }
     [[nodiscard]] std::size_t Flushed() const { return flushed_; }
-    [[nodiscard]] const FileStamp& Stamp() const { return stamp_; }
+    [[nodiscard]] const std::optional<PartlyWritten>& Partly() const { return partly_; }
+    [[nodiscard]] std::optional<StateFailure>& Warning() { return warning_; }
+    [[nodiscard]] WrittenPlan Result() && {
+        return {stamp_, std::move(*first_), std::move(warning_)};
+    }
 
 private:
+    // A handle of the plan: the first must reach the expected file, each later one the file the
+    // first reached, which is held from then on so that no other file can take its numbers.
+    [[nodiscard]] StateFile Open() {
+        if (first_) {
+            return {files_, name_, StateFile::Access::ReadWrite, ExpectedFile{*first_, firstSize_}};
+        }
+        StateFile file(files_, name_, StateFile::Access::ReadWrite, expected_);
+        firstSize_ = file.Stamp().size;
+        first_.emplace(file.Hold());
+        return file;
+    }
+
     [[nodiscard]] StateFile& Main() {
         if (!main_) {
-            main_ =
-                std::make_unique<StateFile>(files_, name_, StateFile::Access::ReadWrite, identity_);
-            identity_ = main_->Stamp();
+            main_ = std::make_unique<StateFile>(Open());
         }
         return *main_;
     }
@@ -92,34 +107,80 @@ private:
         if (purpose_ == PlanPurpose::Save) {
             std::copy(found.begin(), found.end(), part.replaced.begin());
         }
-        file.Write(part.position, part.bytes);
+        handleParts_.push_back(&part);
+        try {
+            file.Write(part.position, part.bytes);
+        } catch (const StateError&) {
+            if (file.Moved() > 0) {
+                partly_ = PartlyWritten{part.part, file.Moved()};
+            }
+            throw;
+        }
         ++written_;
     }
 
     void Finish(StateFile& file) {
         file.Flush();
-        stamp_ = file.CheckUnchanged();
+        try {
+            stamp_ = file.CheckUnchanged();
+        } catch (StateError& error) {
+            error.lengthenedBy = LengthenedBy(error);
+            throw;
+        }
         flushed_ = written_;
-        file.Close();
+        handleParts_.clear();
+        try {
+            file.Close();
+        } catch (const StateError& error) {
+            warning_ = error;
+        }
+    }
+
+    // Writes only ever lengthen a file: when it is shorter than it was, another program cut it,
+    // and a size equal to the end of a part written through this handle is that write's doing.
+    [[nodiscard]] std::optional<SavePart> LengthenedBy(const StateFailure& facts) const {
+        if (facts.kind != Failure::SizeChanged || facts.newSize >= facts.size) {
+            return std::nullopt;
+        }
+        for (const PlannedPart* const part : handleParts_) {
+            if (EndOf(*part) == facts.newSize) {
+                return part->part;
+            }
+        }
+        return std::nullopt;
     }
 
     FileSystem& files_;
     const std::string& name_;
     const PlanPurpose purpose_;
-    std::optional<FileStamp> identity_;
+    const std::optional<ExpectedFile> expected_;
+    std::optional<HeldFile> first_;
+    std::uint64_t firstSize_ = 0;
     std::unique_ptr<StateFile> main_;
+    std::vector<const PlannedPart*> handleParts_;  // written through the handle open now
     std::size_t written_ = 0;
     std::size_t flushed_ = 0;
+    std::optional<PartlyWritten> partly_;
+    std::optional<StateFailure> warning_;
     FileStamp stamp_;
-    std::array<std::uint8_t, kItemListWidth> found_{};  // the longest range
+    std::array<std::uint8_t, kWidestPart> found_{};
 };
 
 }  // namespace
 
-FileStamp WritePlan(FileSystem& files, const std::string& fileName,
-                    std::span<const PlannedPart> plan, PlanPurpose purpose,
-                    const std::optional<FileStamp>& sameFileAs) {
-    PartWriter writer(files, fileName, purpose, sameFileAs);
+WrittenPlan WritePlan(FileSystem& files, const std::string& fileName,
+                      std::span<const PlannedPart> plan, PlanPurpose purpose,
+                      const std::optional<ExpectedFile>& expected) {
+    PartWriter writer(files, fileName, purpose, expected);
+    const auto withOutcome = [&](StateFailure facts) {
+        facts.saving = purpose == PlanPurpose::Save;
+        facts.undoing = purpose == PlanPurpose::Undo;
+        facts.written = PartsOf(plan.first(writer.Written()));
+        facts.flushed = writer.Flushed();
+        facts.partly = writer.Partly();
+        facts.unwritten = PartsOf(plan.subspan(writer.Written() + (facts.partly ? 1 : 0)));
+        return facts;
+    };
     try {
         if (purpose == PlanPurpose::Undo) {
             writer.CheckAll(plan);
@@ -129,15 +190,12 @@ FileStamp WritePlan(FileSystem& files, const std::string& fileName,
         }
         writer.FinishMain();
     } catch (const StateError& error) {
-        StateFailure facts = error;
-        facts.saving = purpose == PlanPurpose::Save;
-        facts.undoing = purpose == PlanPurpose::Undo;
-        facts.written = PartsOf(plan.first(writer.Written()));
-        facts.flushed = writer.Flushed();
-        facts.unwritten = PartsOf(plan.subspan(writer.Written()));
-        throw StateError(std::move(facts));
+        throw StateError(withOutcome(error));
     }
-    return writer.Stamp();
+    if (auto& warning = writer.Warning()) {
+        warning = withOutcome(*warning);
+    }
+    return std::move(writer).Result();
 }
 
 }  // namespace Process

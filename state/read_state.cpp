@@ -1,6 +1,4 @@
 #include <array>
-#include <cerrno>
-#include <system_error>
 
 #include "state/hex.h"
 #include "state/little_endian.h"
@@ -9,11 +7,7 @@
 
 namespace Process {
 
-std::optional<FileStamp> ReadState(const std::string& fileName, EditorValues& values,
-                                   FileSystem& files) {
-    if (fileName.empty()) {
-        return std::nullopt;
-    }
+LoadedState LoadState(const std::string& fileName, FileSystem& files) {
     std::array<std::uint8_t, kGoldWidth> gold{};
     std::array<std::uint8_t, 2 * kWordWidth> words{};  // the left word, then the right one
     StateFile file(files, fileName, StateFile::Access::Read);
@@ -21,19 +15,24 @@ std::optional<FileStamp> ReadState(const std::string& fileName, EditorValues& va
     file.Read(kHitPointsLeftPosition, words);
     file.Close();
 
+    EditorValues values;
     values.gold = std::to_string(Int32FromLittleEndian(gold.data()));
     values.hitPointsLeft = std::to_string(UnsignedWord(Int16FromLittleEndian(words.data())));
     values.hitPointsRight =
         std::to_string(UnsignedWord(Int16FromLittleEndian(words.data() + kWordWidth)));
-    return file.Stamp();
+    return {std::move(values), file.Hold()};
 }
 
-std::optional<FileStamp> CurrentStamp(const std::string& fileName, FileSystem& files) {
-    FileSystem::Status status;
-    if (fileName.empty() || files.Look(fileName.c_str(), status) != 0) {
+std::optional<FileStamp> ReadState(const std::string& fileName, EditorValues& values,
+                                   FileSystem& files) {
+    if (fileName.empty()) {
         return std::nullopt;
     }
-    return status.stamp;
+    LoadedState loaded = LoadState(fileName, files);
+    values.gold = std::move(loaded.values.gold);
+    values.hitPointsLeft = std::move(loaded.values.hitPointsLeft);
+    values.hitPointsRight = std::move(loaded.values.hitPointsRight);
+    return loaded.file.Stamp();
 }
 
 }  // namespace Process

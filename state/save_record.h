@@ -11,30 +11,6 @@
 
 namespace Process {
 
-// Where a part of a save lies in the file and how many bytes it has.
-struct PartRange {
-    Position position = 0;
-    std::size_t width = 0;
-};
-
-[[nodiscard]] constexpr PartRange RangeOf(SavePart part) {
-    switch (part) {
-        case SavePart::Gold:
-            return {kGoldPosition, kGoldWidth};
-        case SavePart::SpellCount:
-            return {kSpellCountPosition, 1};
-        case SavePart::SpellList:
-            return {kSpellListPosition, kSpellCount};
-        case SavePart::ItemList:
-            return {kItemListPosition, kItemListWidth};
-        case SavePart::LeftHitPoints:
-            return {kHitPointsLeftPosition, kWordWidth};
-        case SavePart::RightHitPoints:
-            return {kHitPointsRightPosition, kWordWidth};
-    }
-    return {};
-}
-
 // One range of the file that a save wrote: what it held just before the write, and what the save
 // put there.
 struct ReplacedRange {

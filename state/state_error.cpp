@@ -72,9 +72,6 @@ namespace {
         case Failure::TooShort:
             return file + " is too short to be a save state: it has " + std::to_string(f.size) +
                    " bytes, and a save state has at least " + std::to_string(f.minimum) + ".";
-        case Failure::OutOfReach:
-            return "Could not reach position " + std::to_string(f.position) + " of " + file +
-                   ": the file has only " + std::to_string(f.size) + " bytes.";
         case Failure::Replaced:
             return f.undoing ? file +
                                    " is no longer the file that was saved: another file has "
@@ -84,7 +81,10 @@ namespace {
             return "The size of " + file + " changed from " + std::to_string(f.size) + " to " +
                    std::to_string(f.newSize) +
                    (f.undoing ? " bytes since it was saved" : " bytes while it was being saved") +
-                   ": another program is writing it.";
+                   (f.lengthenedBy ? ": another program cut it shorter, and the write of " +
+                                         std::string(PartName(*f.lengthenedBy)) +
+                                         ", which ends there, made it that long again."
+                                   : ": another program is writing it.");
         case Failure::ChangedSinceSave:
             return "Could not undo the save of " + file +
                    ": the file has changed since the save, by another program: undoing would "
@@ -113,12 +113,12 @@ namespace {
 // parts written through a handle that then failed may not be. An undo puts parts back.
 [[nodiscard]] std::string WhatTheFileHolds(const StateFailure& f) {
     const std::string done = f.undoing ? "put back" : "written";
-    if (f.written.empty()) {
+    if (!f.ChangedTheFile()) {
         return "Nothing was " + done + ".";
     }
     const auto sure = f.WrittenAndFlushed();
     const auto unsure = f.WrittenNotFlushed();
-    if (f.unwritten.empty() && unsure.empty()) {
+    if (f.unwritten.empty() && unsure.empty() && !f.partly) {
         return std::string("Every part of ") + (f.undoing ? "the" : "this") + " save had been " +
                done + " and flushed to disk.";
     }
@@ -132,6 +132,12 @@ namespace {
     if (!unsure.empty()) {
         text += text.empty() ? "" : " ";
         text += Capitalised(List(unsure)) + " had been " + done + ", but may not be in the file.";
+    }
+    if (f.partly) {
+        text += text.empty() ? "" : " ";
+        const std::size_t width = RangeOf(f.partly->part).width;
+        text += Capitalised(std::string(PartName(f.partly->part))) + " was partly " + done + ": " +
+                std::to_string(f.partly->bytes) + " of its " + std::to_string(width) + " bytes.";
     }
     if (!f.unwritten.empty()) {
         text += ' ';

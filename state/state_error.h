@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <optional>
 #include <span>
 #include <stdexcept>
 #include <string>
@@ -23,8 +24,7 @@ enum class Failure {
     EndedEarly,        // a read or write moved no byte: the file ended before the position
     NotRegularFile,    // a folder, FIFO, device or socket
     TooShort,          // shorter than a save state: `size` against `minimum`
-    OutOfReach,        // `position` lies beyond the file's `size`
-    Replaced,          // a later handle of a save, or an undo, found another file at the name
+    Replaced,          // the name led to another file than the one loaded, saved or first opened
     SizeChanged,       // the file's size went from `size` to `newSize` while or since it was saved
     ChangedSinceSave,  // for an undo, the `part` at `position` no longer holds what the save wrote
     GoldRefused,       // `text` is not a whole number in the signed 32-bit range
@@ -33,11 +33,11 @@ enum class Failure {
 
 enum class HitPointBox { Left, Right };
 
-// The parts of a save, in the order a full save writes them.
-enum class SavePart { Gold, SpellCount, SpellList, ItemList, LeftHitPoints, RightHitPoints };
-
-// The smallest file the editor takes for a save state: one that reaches its last position.
-inline constexpr std::uint64_t kMinimumSize = kLastPosition;
+// A part whose write moved some of its bytes into the file and then failed.
+struct PartlyWritten {
+    SavePart part = SavePart::Gold;
+    std::size_t bytes = 0;  // the first `bytes` of the part's range hold the new bytes
+};
 
 // The facts of one failure, without words: the window words them for the user, Describe() in
 // English for the state driver and logs. Fields that do not apply to a kind stay empty.
@@ -45,6 +45,7 @@ struct StateFailure {
     Failure kind = Failure::Open;
     std::string file{};      // as the caller named it; empty for a refused text
     std::error_code code{};  // the system's reason, for the system-call kinds
+    bool folder = false;     // for NotRegularFile: the name leads to a folder
     std::uint64_t size = 0;
     std::uint64_t newSize = 0;
     std::uint64_t minimum = kMinimumSize;
@@ -54,14 +55,21 @@ struct StateFailure {
     HitPointBox box = HitPointBox::Left;  // whose hit points were refused
     std::string decimalSeparator{};       // for a refused gold text: what the reading takes
     std::vector<std::string> groupSeparators{};
+    // For SizeChanged during a save or an undo: the part whose own write ended at `newSize`, and so
+    // lengthened the file again after another program had cut it shorter.
+    std::optional<SavePart> lengthenedBy{};
 
     // For a save or an undo: whether it had begun, and what was in which state when it stopped.
     // An undo writes the parts of its save back, in the save's order.
     bool saving = false;
     bool undoing = false;
-    std::vector<SavePart> written{};    // parts whose write had returned, in the order written
-    std::size_t flushed = 0;            // how many of the first `written` were flushed and closed
-    std::vector<SavePart> unwritten{};  // the rest of the save's parts, never written
+    std::vector<SavePart> written{};        // parts wholly written, in the order written
+    std::size_t flushed = 0;                // how many of the first `written` were flushed to disk
+    std::optional<PartlyWritten> partly{};  // the part after them, when its write failed part-way
+    std::vector<SavePart> unwritten{};      // the rest of the save's parts: no byte of them written
+
+    // Whether any byte of the file was changed by the save or the undo that failed.
+    [[nodiscard]] bool ChangedTheFile() const { return !written.empty() || partly.has_value(); }
 
     // The written parts known to be in the file, and those written through a handle that then
     // failed, which may not be.

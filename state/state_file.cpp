@@ -12,19 +12,9 @@ namespace {
     return {error, std::generic_category()};
 }
 
-// Opens `name` only when it is a regular file now: opening a device can have effects of its own.
-// Never creates a file, and never blocks on a FIFO put there since the look.
-[[nodiscard]] int OpenRegular(FileSystem& files, const std::string& name,
-                              StateFile::Access access) {
-    FileSystem::Status status;
-    if (files.Look(name.c_str(), status) != 0) {
-        throw StateError({.kind = Failure::Open, .file = name, .code = SystemError(errno)});
-    }
-    if (!status.regular) {
-        throw StateError({.kind = Failure::NotRegularFile, .file = name});
-    }
-    const int mode = access == StateFile::Access::Read ? O_RDONLY : O_RDWR;
-    const int fd = files.Open(name.c_str(), mode | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+// Looks at the name without opening what it leads to for reading or writing.
+[[nodiscard]] int LookAt(FileSystem& files, const std::string& name) {
+    const int fd = files.Look(name.c_str());
     if (fd < 0) {
         throw StateError({.kind = Failure::Open, .file = name, .code = SystemError(errno)});
     }
@@ -34,28 +24,44 @@ namespace {
 }  // namespace
 
 StateFile::StateFile(FileSystem& files, std::string name, Access access,
-                     const std::optional<FileStamp>& sameFileAs)
-    : files_(files), name_(std::move(name)), fd_(files_, OpenRegular(files_, name_, access)) {
-    // The name may have changed between the look and the open: judge the open file itself.
-    const FileSystem::Status status = Examine();
-    if (!status.regular) {
-        Fail(Failure::NotRegularFile);
-    }
+                     const std::optional<ExpectedFile>& expected)
+    : files_(files), name_(std::move(name)), look_(files_, LookAt(files_, name_)), fd_(files_, -1) {
+    const FileSystem::Status status = Examine(look_.get());
+    Check(status, expected);
     stamp_ = status.stamp;
-    if (sameFileAs && (stamp_.device != sameFileAs->device || stamp_.inode != sameFileAs->inode)) {
+    const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
+    const int fd = files_.Reopen(look_.get(), mode | O_CLOEXEC);
+    if (fd < 0) {
+        Fail(Failure::Open, errno);
+    }
+    fd_ = Descriptor(files_, fd);
+}
+
+void StateFile::Check(const FileSystem::Status& status,
+                      const std::optional<ExpectedFile>& expected) const {
+    if (!status.regular) {
+        StateFailure facts = Facts(Failure::NotRegularFile);
+        facts.folder = status.folder;
+        throw StateError(std::move(facts));
+    }
+    if (expected && !expected->file.IsFileOf(status.stamp)) {
         Fail(Failure::Replaced);
     }
-    if (sameFileAs && stamp_.size != sameFileAs->size) {
+    if (expected && status.stamp.size != expected->size) {
         StateFailure facts = Facts(Failure::SizeChanged);
-        facts.size = sameFileAs->size;
-        facts.newSize = stamp_.size;
+        facts.size = expected->size;
+        facts.newSize = status.stamp.size;
         throw StateError(std::move(facts));
     }
-    if (stamp_.size < kMinimumSize) {
+    if (status.stamp.size < kMinimumSize) {
         StateFailure facts = Facts(Failure::TooShort);
-        facts.size = stamp_.size;
+        facts.size = status.stamp.size;
         throw StateError(std::move(facts));
     }
+}
+
+HeldFile StateFile::Hold() {
+    return {std::move(look_), stamp_};
 }
 
 StateFailure StateFile::Facts(Failure kind, int error) const {
@@ -70,22 +76,22 @@ void StateFile::Fail(Failure kind, int error) const {
     throw StateError(Facts(kind, error));
 }
 
-FileSystem::Status StateFile::Examine() const {
+FileSystem::Status StateFile::Examine(int fd) const {
     FileSystem::Status status;
-    if (files_.Stat(fd_.get(), status) != 0) {
+    if (files_.Stat(fd, status) != 0) {
         Fail(Failure::Examine, errno);
     }
     return status;
 }
 
 // Repeats a read or write until all `count` bytes are done: the system may move fewer at a time,
-// and a signal may interrupt it.
+// and a signal may interrupt it. Positions lie within the size checked at the open, since every
+// part ends at or before the last position of a save state.
 template <typename Call>
 void StateFile::Transfer(Failure kind, Position position, std::size_t count, const Call& call) {
-    CheckRange(position, count);
-    std::size_t done = 0;
-    while (done < count) {
-        const ssize_t moved = call(done, static_cast<off_t>(position - 1 + done));
+    moved_ = 0;
+    while (moved_ < count) {
+        const ssize_t moved = call(moved_, static_cast<off_t>(position - 1 + moved_));
         if (moved < 0 && errno == EINTR) {
             continue;
         }
@@ -94,10 +100,10 @@ void StateFile::Transfer(Failure kind, Position position, std::size_t count, con
         }
         if (moved == 0) {
             StateFailure facts = Facts(Failure::EndedEarly);
-            facts.position = static_cast<Position>(position + done);
+            facts.position = static_cast<Position>(position + moved_);
             throw StateError(std::move(facts));
         }
-        done += static_cast<std::size_t>(moved);
+        moved_ += static_cast<std::size_t>(moved);
     }
 }
 
@@ -120,7 +126,7 @@ void StateFile::Flush() {
 }
 
 FileStamp StateFile::CheckUnchanged() {
-    const FileStamp now = Examine().stamp;
+    const FileStamp now = Examine(fd_.get()).stamp;
     if (now.size != stamp_.size) {
         StateFailure facts = Facts(Failure::SizeChanged);
         facts.size = stamp_.size;
@@ -134,16 +140,6 @@ void StateFile::Close() {
     // close releases the descriptor even when it reports an error
     if (files_.Close(fd_.Release()) != 0) {
         Fail(Failure::Close, errno);
-    }
-}
-
-// Guards the promise that the editor never lengthens a file.
-void StateFile::CheckRange(Position position, std::size_t count) const {
-    if (position < 1 || position - 1 + count > stamp_.size) {
-        StateFailure facts = Facts(Failure::OutOfReach);
-        facts.position = position;
-        facts.size = stamp_.size;
-        throw StateError(std::move(facts));
     }
 }
 

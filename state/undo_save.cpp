@@ -16,7 +16,7 @@ namespace {
 
 }  // namespace
 
-FileStamp UndoSave(const SaveRecord& record, FileSystem& files) {
+UndoneState UndoSave(const SaveRecord& record, const HeldFile& saved, FileSystem& files) {
     std::vector<PlannedPart> plan;
     plan.reserve(record.ranges.size());
     for (const ReplacedRange& range : record.ranges) {
@@ -28,7 +28,9 @@ FileStamp UndoSave(const SaveRecord& record, FileSystem& files) {
                         .bytes = range.before,
                         .expected = range.after});
     }
-    return WritePlan(files, record.file, plan, PlanPurpose::Undo, record.stamp);
+    WrittenPlan written = WritePlan(files, record.file, plan, PlanPurpose::Undo,
+                                    ExpectedFile{saved, record.stamp.size});
+    return {written.stamp, std::move(written.warning)};
 }
 
 }  // namespace Process

@@ -39,11 +39,9 @@ using Word = std::array<std::uint8_t, kWordWidth>;
 
 }  // namespace
 
-std::optional<SaveRecord> WriteState(const std::string& fileName, const EditorValues& values,
-                                     const NumberFormat& format, FileSystem& files) {
-    if (fileName.empty()) {
-        return std::nullopt;
-    }
+SavedState SaveState(const std::string& fileName, const EditorValues& values,
+                     const NumberFormat& format, FileSystem& files,
+                     const std::optional<ExpectedFile>& expected) {
     const auto gold = LittleEndian(GoldValue(values.gold, format));
     const Word left = HitPointBytes(values.hitPointsLeft, HitPointBox::Left);
     const Word right = HitPointBytes(values.hitPointsRight, HitPointBox::Right);
@@ -77,8 +75,17 @@ std::optional<SaveRecord> WriteState(const std::string& fileName, const EditorVa
         });
         part.replaced = range.before;
     }
-    record.stamp = WritePlan(files, fileName, plan, PlanPurpose::Save);
-    return record;
+    WrittenPlan written = WritePlan(files, fileName, plan, PlanPurpose::Save, expected);
+    record.stamp = written.stamp;
+    return {std::move(record), std::move(written.file), std::move(written.warning)};
+}
+
+std::optional<SaveRecord> WriteState(const std::string& fileName, const EditorValues& values,
+                                     const NumberFormat& format, FileSystem& files) {
+    if (fileName.empty()) {
+        return std::nullopt;
+    }
+    return SaveState(fileName, values, format, files).record;
 }
 
 }  // namespace Process

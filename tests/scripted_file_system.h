@@ -24,7 +24,9 @@ namespace Process::testing {
 class ScriptedFileSystem final : public FileSystem {
 public:
     struct Call {
-        std::string operation;  // "look", "open", "stat", "read", "write", "flush" or "close"
+        // "look" (an open only to look, O_PATH), "open" (of the file looked at), "stat", "read",
+        // "write", "flush" or "close"
+        std::string operation;
         int flags = 0;          // open flags
         std::size_t count = 0;  // bytes asked to read or write
         off_t offset = 0;
@@ -56,19 +58,11 @@ public:
         return *this;
     }
 
-    int Look(const char* path, Status& status) override {
-        return Begin({"look"}) ? SystemFileSystem().Look(path, status) : -1;
+    int Look(const char* path) override {
+        return Opened("look", 0, [&] { return SystemFileSystem().Look(path); });
     }
-    int Open(const char* path, int flags) override {
-        if (!Begin({"open", flags})) {
-            return -1;
-        }
-        const int fd = SystemFileSystem().Open(path, flags);
-        if (fd >= 0) {
-            open_.insert(fd);
-        }
-        calls_.back().fd = fd;
-        return fd;
+    int Reopen(int lookFd, int flags) override {
+        return Opened("open", flags, [&] { return SystemFileSystem().Reopen(lookFd, flags); });
     }
     int Stat(int fd, Status& status) override {
         return Begin({.operation = "stat", .fd = fd}) ? SystemFileSystem().Stat(fd, status) : -1;
@@ -160,6 +154,20 @@ private:
         std::optional<std::size_t> limit;
         std::function<void()> before;
     };
+
+    // Records an open of either kind, and the descriptor it returned.
+    template <typename Call>
+    int Opened(const char* operation, int flags, const Call& call) {
+        if (!Begin({operation, flags})) {
+            return -1;
+        }
+        const int fd = call();
+        if (fd >= 0) {
+            open_.insert(fd);
+        }
+        calls_.back().fd = fd;
+        return fd;
+    }
 
     // Records the call and runs its script. Returns whether the call goes ahead; a failing call
     // leaves its error in errno.

@@ -17,6 +17,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <iostream>
 #include <limits>
@@ -31,6 +32,7 @@
 #include "state/lenient_number.h"
 #include "state/number_scanner.h"
 #include "state/process.h"
+#include "state/save_session.h"
 #include "state/state_error.h"
 #include "state/strict_number.h"
 #include "state/word.h"
@@ -98,7 +100,7 @@ int Refused(const std::string& message) {
 
 int Load(const std::string& fileName) {
     Process::EditorValues values;
-    Process::ReadState(fileName, values);
+    static_cast<void>(Process::ReadState(fileName, values));
     std::cout << values.gold << '\n'
               << values.hitPointsLeft << '\n'
               << values.hitPointsRight << '\n';
@@ -152,22 +154,27 @@ int Save(std::span<char*> args) {
     return line;
 }
 
+// The save and its undo go through one session, which holds the file saved until the undo, so
+// that a file put at the name meanwhile cannot pass for it.
 int SaveAndUndo(std::span<char*> args) {
     const auto values = Values(args.subspan(1, 4));
     if (!values) {
         return Usage();
     }
-    const auto record = Process::WriteState(args[0], *values);
-    if (!record) {
+    if (std::string_view(args[0]).empty()) {
         return 0;  // an empty name saves nothing, so there is nothing to undo
     }
-    std::cout << RangesLine("saved", *record) << std::endl;  // out before COMMAND writes
+    Process::SaveSession session;
+    static_cast<void>(session.Load(args[0]));
+    static_cast<void>(session.Save(*values, {}));
+    const Process::SaveRecord record = *session.LastSave();
+    std::cout << RangesLine("saved", record) << std::endl;  // out before COMMAND writes
     if (const auto command = args.subspan(5); !command.empty() && !RunToEnd(command)) {
         std::cerr << "state-driver: " << command[0] << " failed; the save was not undone\n";
         return kUsage;
     }
-    static_cast<void>(Process::UndoSave(*record));
-    std::cout << RangesLine("undone", *record) << '\n';
+    static_cast<void>(session.Undo());
+    std::cout << RangesLine("undone", record) << '\n';
     return 0;
 }
 
@@ -251,6 +258,9 @@ int Run(std::string_view command, std::span<char*> args) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // A write past the file-size limit then fails with EFBIG and is reported like any other,
+    // instead of ending the program between two parts of a save.
+    std::signal(SIGXFSZ, SIG_IGN);
     if (argc < 2) {
         return Usage();
     }
