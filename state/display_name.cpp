@@ -41,9 +41,23 @@ namespace {
     return length;
 }
 
+[[nodiscard]] bool IsText(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const std::size_t length = SequenceLength(bytes);
+        if (length == 0) {
+            return false;
+        }
+        bytes.remove_prefix(length);
+    }
+    return true;
+}
+
 }  // namespace
 
 std::string DisplayName(std::string_view bytes) {
+    if (IsText(bytes)) {
+        return std::string(bytes);
+    }
     static constexpr std::array<char, 16> kHex{'0', '1', '2', '3', '4', '5', '6', '7',
                                                '8', '9', 'A', 'B', 'C', 'D', 'E', 'F'};
     std::string shown;
