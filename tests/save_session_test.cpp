@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -174,6 +175,11 @@ protected:
     Bytes otherA;
     SaveSession session;
 };
+
+// Names the case in the test's output.
+void PrintTo(const Scenario& value, std::ostream* out) {
+    *out << value.name;
+}
 
 const Scenario kScenarios[] = {
     {"LoadSaveUndo",
