@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <array>
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <random>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,17 +60,28 @@ const BenchFile& File() {
     return file;
 }
 
-// A look at the name, the open, and a look at the open file, as every handle of the editor makes.
-int OpenChecked(const char* path, int access) {
+// One handle as the editor opens it: a look at the name (O_PATH), a look at what it found, and
+// the open of that very file.
+struct RawHandle {
+    int look;
+    int fd;
+};
+
+RawHandle OpenChecked(const char* path, int access) {
     struct stat info {};
-    if (::stat(path, &info) != 0) {
+    const int look = ::open(path, O_PATH | O_CLOEXEC);
+    if (look < 0 || ::fstat(look, &info) != 0) {
         std::abort();
     }
-    const int fd = ::open(path, access | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
-    if (fd < 0 || ::fstat(fd, &info) != 0) {
+    std::array<char, 32> reopen{};
+    constexpr std::string_view kFolder = "/proc/self/fd/";
+    std::copy(kFolder.begin(), kFolder.end(), reopen.begin());
+    std::to_chars(reopen.data() + kFolder.size(), reopen.data() + reopen.size() - 1, look);
+    const int fd = ::open(reopen.data(), access | O_CLOEXEC);
+    if (fd < 0) {
         std::abort();
     }
-    return fd;
+    return {look, fd};
 }
 
 // The end of a handle that wrote: flushed, its size looked at again, closed.
@@ -80,7 +95,7 @@ void FinishWrites(int fd) {
 void Load(benchmark::State& state) {
     Process::EditorValues values;
     for (auto _ : state) {
-        Process::ReadState(File().Path(), values);
+        static_cast<void>(Process::ReadState(File().Path(), values));
         benchmark::DoNotOptimize(values);
     }
 }
@@ -90,10 +105,11 @@ void LoadRaw(benchmark::State& state) {
     std::uint8_t gold[4];
     std::uint8_t words[4];
     for (auto _ : state) {
-        const int fd = OpenChecked(path, O_RDONLY);
-        benchmark::DoNotOptimize(::pread(fd, gold, sizeof gold, 3975));
-        benchmark::DoNotOptimize(::pread(fd, words, sizeof words, 5333));
-        ::close(fd);
+        const RawHandle handle = OpenChecked(path, O_RDONLY);
+        benchmark::DoNotOptimize(::pread(handle.fd, gold, sizeof gold, 3975));
+        benchmark::DoNotOptimize(::pread(handle.fd, words, sizeof words, 5333));
+        ::close(handle.fd);
+        ::close(handle.look);
     }
 }
 
@@ -104,7 +120,7 @@ void Save(benchmark::State& state) {
         values.spells = true;
     }
     for (auto _ : state) {
-        Process::WriteState(File().Path(), values);
+        benchmark::DoNotOptimize(Process::WriteState(File().Path(), values));
     }
 }
 
@@ -128,27 +144,30 @@ struct RawRange {
 
 // The calls of one save or undo: the ranges but the last two through one handle, then each of the
 // last two (the hit-point words) through a handle of its own; every range read just before it is
-// written. An undo first reads every range through the first handle.
+// written. An undo first reads every range through the first handle. The first handle's look
+// stays open until the end, each later one's until its handle is closed.
 void WriteRangesRaw(const char* path, std::span<const RawRange> ranges, bool checkFirst) {
     std::uint8_t found[96];
-    int fd = OpenChecked(path, O_RDWR);
+    const RawHandle first = OpenChecked(path, O_RDWR);
     if (checkFirst) {
         for (const RawRange& range : ranges) {
-            ReadRaw(fd, found, range.bytes.size(), range.offset);
+            ReadRaw(first.fd, found, range.bytes.size(), range.offset);
         }
     }
     const std::size_t shared = ranges.size() - 2;
     for (const RawRange& range : ranges.first(shared)) {
-        ReadRaw(fd, found, range.bytes.size(), range.offset);
-        WriteRaw(fd, range.bytes.data(), range.bytes.size(), range.offset);
+        ReadRaw(first.fd, found, range.bytes.size(), range.offset);
+        WriteRaw(first.fd, range.bytes.data(), range.bytes.size(), range.offset);
     }
-    FinishWrites(fd);
+    FinishWrites(first.fd);
     for (const RawRange& range : ranges.subspan(shared)) {
-        fd = OpenChecked(path, O_RDWR);
-        ReadRaw(fd, found, range.bytes.size(), range.offset);
-        WriteRaw(fd, range.bytes.data(), range.bytes.size(), range.offset);
-        FinishWrites(fd);
+        const RawHandle handle = OpenChecked(path, O_RDWR);
+        ReadRaw(handle.fd, found, range.bytes.size(), range.offset);
+        WriteRaw(handle.fd, range.bytes.data(), range.bytes.size(), range.offset);
+        FinishWrites(handle.fd);
+        ::close(handle.look);
     }
+    ::close(first.look);
 }
 
 // The ranges a save writes, with the bytes the editor's fills put there.
@@ -199,14 +218,14 @@ void Undo(benchmark::State& state) {
         values.items.fill(true);
         values.spells = true;
     }
-    const auto save = Process::WriteState(File().Path(), values);
-    Process::SaveRecord redo = *save;
+    const Process::SavedState save = Process::SaveState(File().Path(), values);
+    Process::SaveRecord redo = save.record;
     for (Process::ReplacedRange& range : redo.ranges) {
         std::swap(range.before, range.after);
     }
     for (auto _ : state) {
-        redo.stamp = Process::UndoSave(*save);
-        benchmark::DoNotOptimize(Process::UndoSave(redo));
+        redo.stamp = Process::UndoSave(save.record, save.file).stamp;
+        benchmark::DoNotOptimize(Process::UndoSave(redo, save.file));
     }
     state.SetItemsProcessed(2 * state.iterations());
 }

@@ -4,6 +4,8 @@
 // UndoSave then gives back the file as it was, byte for byte, and a second undo of the same save
 // acts only where the save changed nothing.
 
+#include <sys/stat.h>
+
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -138,22 +140,32 @@ void CheckRecord(const Process::SaveRecord& record, const Bytes& before, const B
     CHECK(rebuilt == after);  // the save changed no byte outside its ranges
 }
 
+// The stamp of the file at `path` now.
+Process::FileStamp StampOf(const std::string& path) {
+    struct stat info {};
+    CHECK(::stat(path.c_str(), &info) == 0);
+    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+}
+
 // An undo gives back the bytes before the save. Undoing the same save again finds the ranges
 // holding what they held before it: refused, writing nothing, unless the save changed nothing.
-void UndoTwice(const Process::SaveRecord& record, const ScratchFile& scratch, const Bytes& before,
+void UndoTwice(const Process::SavedState& saved, const ScratchFile& scratch, const Bytes& before,
                const Bytes& after) {
     const std::size_t descriptors = OpenDescriptors();
-    const Process::FileStamp stamp = Process::UndoSave(record);
+    const Process::SaveRecord& record = saved.record;
+    const Process::FileStamp stamp = Process::UndoSave(record, saved.file).stamp;
     CHECK(scratch.Read() == before);
-    CHECK(Process::CurrentStamp(scratch.Path()) == stamp);
+    CHECK(StampOf(scratch.Path()) == stamp);
     CHECK(OpenDescriptors() == descriptors);
     try {
-        static_cast<void>(Process::UndoSave(record));
+        static_cast<void>(Process::UndoSave(record, saved.file));
         CHECK(after == before);
     } catch (const Process::StateError& error) {
         CHECK(after != before);
         CHECK(error.kind == Process::Failure::ChangedSinceSave && error.undoing);
-        CHECK(error.written.empty() && error.unwritten.size() == record.ranges.size());
+        CHECK(error.written.empty() && !error.partly &&
+              error.unwritten.size() == record.ranges.size());
     }
     CHECK(scratch.Read() == before);
     CHECK(OpenDescriptors() == descriptors);
@@ -173,14 +185,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::size_t descriptors = OpenDescriptors();
     bool saved = true;
-    std::optional<Process::SaveRecord> record;
+    std::optional<Process::SavedState> savedState;
     try {
-        record = Process::WriteState(scratch.Path(), save.values, save.format);
+        savedState.emplace(Process::SaveState(scratch.Path(), save.values, save.format));
     } catch (const Process::StateError& error) {
         saved = false;
         CheckRefusal(error, save, gold.has_value(), left.has_value(), right.has_value());
     }
-    CHECK(OpenDescriptors() == descriptors);
+    // Only the file saved stays held, by one descriptor.
+    CHECK(OpenDescriptors() == descriptors + (savedState ? 1 : 0));
     const Bytes after = scratch.Read();
     CHECK(after.size() == save.file.size());
     CHECK(saved == acceptable);
@@ -200,8 +213,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     CHECK(loaded.hitPointsLeft == std::to_string(WordValue(*left)));
     CHECK(loaded.hitPointsRight == std::to_string(WordValue(*right)));
 
-    CHECK(record.has_value());
-    CheckRecord(*record, save.file, after);
-    UndoTwice(*record, scratch, save.file, after);
+    CHECK(savedState.has_value());
+    CheckRecord(savedState->record, save.file, after);
+    UndoTwice(*savedState, scratch, save.file, after);
     return 0;
 }
