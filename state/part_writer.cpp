@@ -30,8 +30,8 @@ namespace {
 class PartWriter {
 public:
     PartWriter(FileSystem& files, const std::string& fileName, PlanPurpose purpose,
-               const std::optional<ExpectedFile>& expected)
-        : files_(files), name_(fileName), purpose_(purpose), expected_(expected) {}
+               std::optional<ExpectedFile> expected)
+        : files_(files), name_(fileName), purpose_(purpose), expected_(std::move(expected)) {}
 
     // Reads every range through the main handle, so that a changed file is refused before
     // anything is written.
