@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdlib>
 #include <optional>
 #include <utility>
@@ -11,9 +12,13 @@
 #include "app/command_line.h"
 #include "app/display_check.h"
 #include "app/frm_editor.h"
+#include "app/signal_events.h"
 #include "app/translations.h"
 
 int main(int argc, char* argv[]) {
+    SignalEvents::Hold();  // before anything can start a thread
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG, shown like any failure.
+    std::signal(SIGXFSZ, SIG_IGN);
     QCoreApplication::setApplicationName(QStringLiteral(TOLVRANE_PROGRAM));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVRANE_VERSION));
     std::optional<DisplayCheck> display(std::in_place, CommandLine::Arguments(argc, argv));
@@ -24,6 +29,15 @@ int main(int argc, char* argv[]) {
 
     const QApplication app(argc, argv);
     display.reset();  // only now that the application has a connection of its own
+    // SIGTERM, SIGINT or SIGHUP ends the editor once a save or an undo under way is done, without
+    // asking about unsaved edits, since nobody may be there to answer; the window's close, which
+    // would ask, is never called. The status is 128 + the signal, as a shell reports its kill.
+    std::optional<int> ended;
+    const SignalEvents endSignals;
+    QObject::connect(&endSignals, &SignalEvents::endRequested, [&ended](int signal) {
+        ended = 128 + signal;
+        QCoreApplication::exit(*ended);
+    });
     const Translations translations;
     const std::optional<QString> fileName = CommandLine().FileToLoad(QCoreApplication::arguments());
     if (!fileName) {
@@ -39,5 +53,6 @@ int main(int argc, char* argv[]) {
     if (!fileName->isEmpty()) {
         window.LoadFile(*fileName);
     }
-    return QApplication::exec();
+    // A signal taken while the load's message was open ended only that message's event loop.
+    return ended ? *ended : QApplication::exec();
 }

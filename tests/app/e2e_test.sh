@@ -18,11 +18,7 @@ for tool in Xvfb xdotool od cmp dd; do
 done
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/x_drive.sh"
 
 # --- The command line, with no display at all.
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$@"; }
@@ -45,75 +41,13 @@ status=0
 ((status == 1)) && [[ ! -s $work/out && $(wc -l <"$work/err") == 1 ]] ||
     fail "with two files the editor ended with status $status and printed: $(cat "$work/err")"
 
-# Runs "$@" every 50 ms until it succeeds, for up to 20 s; fails when it never does.
-within_20s() {
-    local i
-    for ((i = 0; i < 400; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# Prints the id of a visible window whose whole title matches the extended regular expression $1;
-# fails when there is none. A search that meets a window being destroyed fails with BadWindow, so
-# the waits search again rather than leave it to xdotool's own --sync.
-window_titled() {
-    local id
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [[ -n $id ]] && echo "$id"
-}
-
-# Prints the id of a message box of program $1: a visible window other than its main window $2
-# whose title matches $3.
-box_of() {
-    local id
-    id=$(xdotool search --all --onlyvisible --pid "$1" --name "^$3\$" 2>/dev/null |
-        grep -vx "$2" | head -n 1) || true
-    [[ -n $id ]] && echo "$id"
-}
-
-# Whether window $1 no longer has a title matching $2.
-gone() { ! xdotool search --onlyvisible --name "^$2\$" 2>/dev/null | grep -qx "$1"; }
-
-# Whether program $1 shows at least $2 windows.
-shows_windows() { (($(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l) >= $2)); }
-
-ended() { ! kill -0 "$1" 2>/dev/null; }
-
-wait_for_window() { within_20s window_titled "$1"; }
-wait_for_box() { within_20s box_of "$@"; }
-wait_until_gone() { within_20s gone "$@"; }
-wait_for_windows_of() { within_20s shows_windows "$@"; }
-
-# Waits up to 20 s for program $1 to end and fails unless it ends with status 0.
-wait_for_end() {
-    within_20s ended "$1" || fail "$2 did not end the editor"
-    wait "$1" || fail "the editor ended with status $? after $2"
-}
-
 title="Tolvrane Save State Editor"
 state="$work/tolvrane.zs1"
 head -c 278528 /dev/urandom >"$state"
 cp "$state" "$work/before"
 
-# Expected: gold 4321 at 3976..3979 and the weapons (1,1)..(18,1) heading an emptied item list
-# at 5428..5523; the hit points were loaded and written back unchanged.
-cp "$work/before" "$work/expected"
-patch() { dd of="$work/expected" bs=1 seek=$(($1 - 1)) conv=notrunc status=none; }
-printf '\xe1\x10\x00\x00' | patch 3976
-{
-    for ((id = 1; id <= 18; id++)); do printf "\\x$(printf %02x "$id")\\x01"; done
-    head -c 60 /dev/zero
-} | patch 5428
-
-check_saved() {
-    if ! cmp "$work/expected" "$state"; then
-        echo "gold:  $(od -An -tx1 -j3975 -N4 "$state")" >&2
-        echo "items: $(od -An -v -tx1 -j5427 -N96 "$state" | tr -d '\n')" >&2
-        fail "$1: the file differs from the expected bytes"
-    fi
-}
+expect_usual_edit "$work/before" "$work/expected"
+check_saved() { check_bytes "$work/expected" "$state" "$1"; }
 
 # --- Load through the Open dialog, edit, save, exit.
 "$editor" &
