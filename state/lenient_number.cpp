@@ -1,5 +1,6 @@
 #include "state/lenient_number.h"
 
+#include <optional>
 #include <string>
 
 #include "state/decimal.h"
@@ -20,26 +21,36 @@ namespace {
     return text;
 }
 
-[[nodiscard]] double LeadingDecimal(NumberScanner& scan) {
+// The decimal number at the start of the scanner's text, or nothing when it starts with none.
+[[nodiscard]] std::optional<double> LeadingDecimal(NumberScanner& scan, bool& hasFraction) {
     DecimalParts parts;
     parts.negative = scan.Sign();
     parts.whole = scan.Digits();
     parts.fraction = scan.Fraction(".").value_or("");
     if (parts.whole.empty() && parts.fraction.empty()) {
-        return 0.0;
+        return std::nullopt;
     }
+    hasFraction = !parts.fraction.empty();
     parts.exponent = scan.Exponent("EeDd").value_or(DecimalExponent{});
     return NearestDouble(parts);
 }
 
 }  // namespace
 
-double LenientReading(std::string_view typed) {
+LenientNumber ReadLeniently(std::string_view typed) {
     const std::string text = WithoutBlanks(typed);
     NumberScanner scan(text);
     const auto radix = scan.Radix();
-    const double value = radix ? RadixNearestDouble(*radix) : LeadingDecimal(scan);
-    return value == 0 ? 0.0 : value;  // no negative zero
+    bool hasFraction = false;
+    const std::optional<double> value =
+        radix ? std::optional(RadixNearestDouble(*radix)) : LeadingDecimal(scan, hasFraction);
+    return {.value = value && *value != 0 ? *value : 0.0,  // no negative zero
+            .readWhole = value.has_value() && scan.AtEnd(),
+            .hasFraction = hasFraction};
+}
+
+double LenientReading(std::string_view typed) {
+    return ReadLeniently(typed).value;
 }
 
 }  // namespace Process

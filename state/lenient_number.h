@@ -13,4 +13,15 @@ namespace Process {
 // the full stop. The result is the double nearest to the number read, ties to even.
 [[nodiscard]] double LenientReading(std::string_view typed);
 
+// LenientReading, and whether it took the whole text: false when characters after the number were
+// left unread, or when there was no number at all and the text reads as 0.
+// `hasFraction`: digits after the full stop, which a word's rounding drops even when they are
+// zeros.
+struct LenientNumber {
+    double value = 0;
+    bool readWhole = false;
+    bool hasFraction = false;
+};
+[[nodiscard]] LenientNumber ReadLeniently(std::string_view typed);
+
 }  // namespace Process

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "state/process.h"
+#include "state/save_texts.h"
 
 namespace Process {
 namespace {
@@ -25,6 +26,7 @@ EditorValues SaveSession::Load(const std::string& fileName) {
     held_.emplace(std::move(loaded.file));
     seen_.reset();
     record_.reset();
+    since_ = LastCommand::Load;
     return std::move(loaded.values);
 }
 
@@ -68,7 +70,8 @@ SaveOutcome SaveSession::Save(const EditorValues& values, const NumberFormat& fo
         }
         held_.emplace(std::move(saved.file));
         seen_.reset();
-        return {changed, std::move(saved.warning)};
+        since_ = LastCommand::Save;
+        return {TextsOf(BytesToSave(values, format)), changed, std::move(saved.warning)};
     } catch (const StateError& error) {
         if (error.ChangedTheFile() && intoSeen) {
             held_ = std::move(seen_);
@@ -86,6 +89,7 @@ std::optional<StateFailure> SaveSession::Undo() {
         UndoneState undone = UndoSave(*record_, *held_, files_);
         stamp_ = undone.stamp;
         record_.reset();
+        since_ = LastCommand::Undo;
         return std::move(undone.warning);
     } catch (const StateError& error) {
         AfterFailure(error);
@@ -106,6 +110,7 @@ void SaveSession::AfterFailure(const StateError& error) {
         error.kind == Failure::Replaced || error.kind == Failure::SizeChanged;
     if (!anotherProgram) {
         stamp_ = held_->Now().value_or(FileStamp{});
+        since_ = error.undoing ? LastCommand::Undo : LastCommand::Save;
     }
 }
 

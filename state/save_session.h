@@ -18,7 +18,12 @@ enum class DiskChange {
     Gone,     // nothing at the name any more
 };
 
+// The last command that left the file as the session knows it.
+enum class LastCommand { Load, Save, Undo };
+
 struct SaveOutcome {
+    // The three texts as a load now shows them: what the file holds.
+    EditorValues stored;
     // False when the file already held every byte the save wrote; Undo Save then still takes back
     // the last save that changed it.
     bool changedBytes = true;
@@ -47,6 +52,8 @@ public:
     // The file as named by the last load, in the bytes it was given.
     [[nodiscard]] const std::string& FileName() const { return fileName_; }
 
+    [[nodiscard]] LastCommand Since() const { return since_; }
+
     // Looks at the name again. A change it finds is what a following Save with
     // `overwriteChange` agrees to write over.
     [[nodiscard]] DiskChange ChangeOnDisk();
@@ -72,6 +79,7 @@ private:
     FileStamp stamp_;               // how that left it
     std::optional<HeldFile> seen_;  // a changed file ChangeOnDisk found at the name
     std::optional<SaveRecord> record_;
+    LastCommand since_ = LastCommand::Load;
 };
 
 }  // namespace Process

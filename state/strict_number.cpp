@@ -18,22 +18,25 @@ namespace {
     return text.substr(first, text.find_last_not_of(" \t") - first + 1);
 }
 
-[[nodiscard]] std::optional<std::int32_t> Int32(std::optional<std::uint64_t> value) {
+[[nodiscard]] std::optional<StrictNumber> Int32(std::optional<std::uint64_t> value) {
     if (!value || *value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(*value);
+    return StrictNumber{static_cast<std::int32_t>(*value), false};
 }
 
-[[nodiscard]] std::optional<std::int32_t> Int32(double whole) {
+// `hasFraction`: digits after the decimal separator, which the rounding drops even when they are
+// zeros ("1,000" where the comma is the decimal separator is 1).
+[[nodiscard]] std::optional<StrictNumber> Rounded(double number, bool hasFraction) {
+    const double whole = std::nearbyint(number);  // ties to even
     if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
           whole <= std::numeric_limits<std::int32_t>::max())) {
         return std::nullopt;
     }
-    return static_cast<std::int32_t>(whole);
+    return StrictNumber{static_cast<std::int32_t>(whole), hasFraction || whole != number};
 }
 
-[[nodiscard]] std::optional<std::int32_t> StrictDecimal(NumberScanner& scan,
+[[nodiscard]] std::optional<StrictNumber> StrictDecimal(NumberScanner& scan,
                                                         const NumberFormat& format) {
     DecimalParts parts;
     parts.negative = scan.Sign();
@@ -43,16 +46,21 @@ namespace {
         return std::nullopt;
     }
     parts.exponent = scan.Exponent("Ee").value_or(DecimalExponent{});
-    return Int32(std::nearbyint(NearestDouble(parts)));  // ties to even
+    return Rounded(NearestDouble(parts), !parts.fraction.empty());
 }
 
 }  // namespace
 
-std::optional<std::int32_t> StrictReading(std::string_view text, const NumberFormat& format) {
+std::optional<StrictNumber> ReadStrictly(std::string_view text, const NumberFormat& format) {
     NumberScanner scan(WithoutBlanksAround(text));
     const auto radix = scan.Radix();
     const auto value = radix ? Int32(RadixWhole(*radix)) : StrictDecimal(scan, format);
     return scan.AtEnd() ? value : std::nullopt;
+}
+
+std::optional<std::int32_t> StrictReading(std::string_view text, const NumberFormat& format) {
+    const auto number = ReadStrictly(text, format);
+    return number ? std::optional(number->value) : std::nullopt;
 }
 
 std::vector<std::string> AcceptedGroupSeparators(const NumberFormat& format) {

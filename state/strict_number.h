@@ -21,6 +21,15 @@ namespace Process {
 [[nodiscard]] std::optional<std::int32_t> StrictReading(std::string_view text,
                                                         const NumberFormat& format = {});
 
+// StrictReading, and whether the rounding dropped a fraction: "2.5" is 2, and "1,000" where the
+// comma is the decimal separator is 1, both rounded.
+struct StrictNumber {
+    std::int32_t value = 0;
+    bool rounded = false;
+};
+[[nodiscard]] std::optional<StrictNumber> ReadStrictly(std::string_view text,
+                                                       const NumberFormat& format = {});
+
 // The group separators a gold text may hold: the locale's own first, then the one users type in
 // its place where the locale's cannot be typed on most keyboards (an ordinary space for a
 // no-break or narrow no-break space, "'" for a right single quotation mark). Empty when the

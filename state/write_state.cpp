@@ -3,48 +3,24 @@
 #include <vector>
 
 #include "state/fills.h"
-#include "state/lenient_number.h"
-#include "state/little_endian.h"
 #include "state/part_writer.h"
 #include "state/process.h"
+#include "state/save_texts.h"
 #include "state/state_error.h"
-#include "state/strict_number.h"
-#include "state/word.h"
 
 namespace Process {
-namespace {
-
-using Word = std::array<std::uint8_t, kWordWidth>;
-
-[[nodiscard]] std::int32_t GoldValue(const std::string& text, const NumberFormat& format) {
-    const auto gold = StrictReading(text, format);
-    if (!gold) {
-        throw StateError({.kind = Failure::GoldRefused,
-                          .text = text,
-                          .decimalSeparator = format.decimalSeparator,
-                          .groupSeparators = AcceptedGroupSeparators(format),
-                          .saving = true});
-    }
-    return *gold;
-}
-
-[[nodiscard]] Word HitPointBytes(const std::string& text, HitPointBox box) {
-    const auto bytes = WordBytes(LenientReading(text));
-    if (!bytes) {
-        throw StateError(
-            {.kind = Failure::HitPointsRefused, .text = text, .box = box, .saving = true});
-    }
-    return *bytes;
-}
-
-}  // namespace
 
 SavedState SaveState(const std::string& fileName, const EditorValues& values,
                      const NumberFormat& format, FileSystem& files,
                      const std::optional<ExpectedFile>& expected) {
-    const auto gold = LittleEndian(GoldValue(values.gold, format));
-    const Word left = HitPointBytes(values.hitPointsLeft, HitPointBox::Left);
-    const Word right = HitPointBytes(values.hitPointsRight, HitPointBox::Right);
+    ValueBytes bytes;
+    try {
+        bytes = BytesToSave(values, format);
+    } catch (const StateError& error) {
+        StateFailure facts = error;
+        facts.saving = true;  // refused before the file is opened: nothing written
+        throw StateError(std::move(facts));
+    }
     const FillOutcome fills = ApplyFills(values);
     static constexpr std::array<std::uint8_t, 1> kSpellCountByte{kAllSpellsCount};
 
@@ -53,7 +29,7 @@ SavedState SaveState(const std::string& fileName, const EditorValues& values,
     };
     std::vector<PlannedPart> plan;
     plan.reserve(6);  // every part a save can have
-    plan.push_back(planned(SavePart::Gold, gold));
+    plan.push_back(planned(SavePart::Gold, bytes.gold));
     if (fills.spells) {
         plan.push_back(planned(SavePart::SpellCount, kSpellCountByte));
         plan.push_back(planned(SavePart::SpellList, kAllSpellIds));
@@ -61,8 +37,8 @@ SavedState SaveState(const std::string& fileName, const EditorValues& values,
     if (fills.itemList) {
         plan.push_back(planned(SavePart::ItemList, *fills.itemList));
     }
-    plan.push_back(planned(SavePart::LeftHitPoints, left));
-    plan.push_back(planned(SavePart::RightHitPoints, right));
+    plan.push_back(planned(SavePart::LeftHitPoints, bytes.left));
+    plan.push_back(planned(SavePart::RightHitPoints, bytes.right));
 
     SaveRecord record{.file = fileName};
     record.ranges.reserve(plan.size());
