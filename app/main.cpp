@@ -25,7 +25,7 @@ int main(int argc, char* argv[]) {
     const QApplication app(argc, argv);
     display.reset();  // only now that the application has a connection of its own
     const Translations translations;
-    const std::optional<QString> fileName = CommandLine().FileToLoad(QCoreApplication::arguments());
+    const std::optional<std::string> fileName = CommandLine().FileToLoad(argc, argv);
     if (!fileName) {
         return EXIT_FAILURE;
     }
@@ -36,7 +36,7 @@ int main(int argc, char* argv[]) {
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     window.show();
-    if (!fileName->isEmpty()) {
+    if (!fileName->empty()) {
         window.LoadFile(*fileName);
     }
     return QApplication::exec();
