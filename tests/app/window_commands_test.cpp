@@ -145,7 +145,7 @@ private slots:
             }
             editor_->Tick(tick).setChecked(true);
         }
-        Process::WriteState(reference.path().toStdString(), values);
+        QVERIFY(Process::WriteState(reference.Name(), values));
         editor_->Load(state_->path());
         editor_->Type({"1", "2", "3"});
 
