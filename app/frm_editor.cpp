@@ -433,15 +433,15 @@ void frmEditor::Load(const std::string& fileName) {
         OSdlg->Refused(QFile::decodeName(QByteArray::fromStdString(fileName)));
         return;
     }
-    ShowTexts(values);
     OSdlg->Loaded(fileName);
     ShowFileInTitle();
+    ShowTexts(values);
+    setWindowModified(false);  // the texts just shown are the file's
     mnuFileSave->setEnabled(true);
 }
 
 void frmEditor::ShowFileInTitle() {
     setWindowTitle(tr("%1[*] — %2").arg(ShownName(), tr("Tolvrane Save State Editor")));
-    setWindowModified(false);
 }
 
 // The file's own name, without its folder, with any byte that is not text shown as \xHH.

@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "save_state_file.h"
@@ -47,6 +48,7 @@ class WindowCommandsTest : public QObject {
 
 private slots:
     void init() {
+        QTest::failOnWarning(QRegularExpression(".*"));
         locale_ = QLocale();
         editor_ = std::make_unique<WindowFixture>();
         state_ = std::make_unique<SaveStateFile>();

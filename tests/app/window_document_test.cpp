@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -139,6 +140,7 @@ class WindowDocumentTest : public QObject {
 
 private slots:
     void init() {
+        QTest::failOnWarning(QRegularExpression(".*"));
         editor_ = std::make_unique<WindowFixture>();
         state_ = std::make_unique<SaveStateFile>();
         unfinished_ = std::make_unique<UnfinishedFile>();

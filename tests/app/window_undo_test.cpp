@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -122,6 +123,7 @@ class WindowUndoTest : public QObject {
 
 private slots:
     void init() {
+        QTest::failOnWarning(QRegularExpression(".*"));
         editor_ = std::make_unique<WindowFixture>();
         state_ = std::make_unique<SaveStateFile>();
         tooShort_ = std::make_unique<SaveStateFile>(3, 100);
