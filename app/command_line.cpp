@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <stdexcept>
+#include <utility>
 
 #include "app/translations.h"
 
@@ -50,7 +52,8 @@ std::optional<int> CommandLine::AnswerWithoutWindow(int& argc, char* argv[], boo
     return EXIT_FAILURE;
 }
 
-std::optional<QString> CommandLine::FileToLoad(const QStringList& arguments) {
+std::optional<std::string> CommandLine::FileToLoad(int argc, char* argv[]) {
+    const QStringList arguments = Arguments(argc, argv);
     parser_.process(arguments);
     const QStringList files = parser_.positionalArguments();
     if (files.size() > 1) {
@@ -60,5 +63,23 @@ std::optional<QString> CommandLine::FileToLoad(const QStringList& arguments) {
                                     .arg(files.size())));
         return std::nullopt;
     }
-    return files.value(0);
+    if (files.isEmpty()) {
+        return std::string();
+    }
+    return std::string(argv[PositionalIndex(arguments)]);
+}
+
+// The parser gives the FILE as text, which has lost the bytes of a name that is not UTF-8, so its
+// place in argv is found instead: the argument that, with a stand-in in its place, the parser takes
+// for the FILE. No argument can be the stand-in, since none holds a null character.
+qsizetype CommandLine::PositionalIndex(QStringList arguments) {
+    const QString standIn(1, QChar::Null);
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        QString argument = std::exchange(arguments[i], standIn);
+        if (parser_.parse(arguments) && parser_.positionalArguments() == QStringList{standIn}) {
+            return i;
+        }
+        arguments[i] = std::move(argument);
+    }
+    throw std::logic_error("CommandLine: the FILE the parser found is in no argument");
 }

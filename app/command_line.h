@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -26,13 +27,14 @@ public:
     [[nodiscard]] static std::optional<int> AnswerWithoutWindow(int& argc, char* argv[],
                                                                 bool canShowWindows);
 
-    // With the window's application: the FILE to load at start, empty when none is given. An
-    // unknown option ends the program with status 1, as QCommandLineParser does; a second FILE
-    // is reported on stderr and gives nothing.
-    [[nodiscard]] std::optional<QString> FileToLoad(const QStringList& arguments);
+    // With the window's application, on the arguments it left: the FILE to load at start, in the
+    // bytes it was given, empty when none is given. An unknown option ends the program with
+    // status 1, as QCommandLineParser does; a second FILE is reported on stderr and gives nothing.
+    [[nodiscard]] std::optional<std::string> FileToLoad(int argc, char* argv[]);
 
 private:
     [[nodiscard]] bool AsksForText(const QStringList& arguments);
+    [[nodiscard]] qsizetype PositionalIndex(QStringList arguments);
 
     QCommandLineParser parser_;
 };

@@ -22,6 +22,9 @@ public:
                                                           QMessageBox::StandardButtons buttons,
                                                           QMessageBox::StandardButton byDefault,
                                                           QMessageBox::StandardButton escape) = 0;
+    // A command that failed.
     virtual void ShowError(QWidget* parent, const QString& message) = 0;
+    // A command that was done, with something the user should know.
+    virtual void ShowWarning(QWidget* parent, const QString& message) = 0;
     virtual void ShowAbout(QWidget* parent, const QString& title, const QString& text) = 0;
 };

@@ -60,9 +60,6 @@ QString FailureText::WhatFailed(const Process::StateFailure& f) {
             return tr("\"%1\" is too short to be a save state: it has %2 bytes, and a save state "
                       "has at least %3.")
                 .arg(file, Number(f.size), Number(f.minimum));
-        case Failure::OutOfReach:
-            return tr("Could not reach position %1 of \"%2\": the file has only %3 bytes.")
-                .arg(Number(f.position), file, Number(f.size));
         case Failure::Replaced:
             return (f.undoing ? tr("\"%1\" is no longer the file that was saved: another file has "
                                    "been put at that name since.")

@@ -2,9 +2,10 @@
 
 #include <optional>
 
-#include <QString>
+#include "app/chosen_name.h"
 
 class QMimeData;
 
-// The file a drag carries when it is exactly one local file; nothing for anything else.
-[[nodiscard]] std::optional<QString> DroppedFile(const QMimeData& data);
+// The file a drag carries when it is exactly one file of this computer; nothing for anything
+// else.
+[[nodiscard]] std::optional<ChosenName> DroppedFile(const QMimeData& data);

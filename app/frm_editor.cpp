@@ -1,14 +1,15 @@
 #include "app/frm_editor.h"
 
+#include <filesystem>
 #include <optional>
 #include <utility>
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
-#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,15 +22,15 @@
 #include "app/busy_cursor.h"
 #include "app/caption_fit.h"
 #include "app/check_box_style.h"
+#include "app/chosen_name.h"
 #include "app/failure_text.h"
 #include "app/file_drop.h"
 #include "app/fill_tool_tips.h"
 #include "app/open_dialog.h"
 #include "app/qt_dialogs.h"
-#include "app/signal_guard.h"
 #include "app/twips.h"
 #include "app/typing_limit.h"
-#include "state/process.h"
+#include "state/display_name.h"
 #include "state/state_error.h"
 
 namespace {
@@ -99,10 +100,6 @@ void SetToolTip(QWidget& control, const QString& text) {
     return keys;
 }
 
-[[nodiscard]] QString ShownName(const QString& fileName) {
-    return QFileInfo(fileName).fileName();
-}
-
 }  // namespace
 
 frmEditor::frmEditor(QWidget* parent)
@@ -110,7 +107,7 @@ frmEditor::frmEditor(QWidget* parent)
 
 frmEditor::frmEditor(std::unique_ptr<EditorDialogs> dialogs, Process::FileSystem& files,
                      QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::move(dialogs)), files_(files) {
+    : QMainWindow(parent), dialogs_(std::move(dialogs)), session_(files) {
     setWindowTitle(tr("Tolvrane Save State Editor"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
@@ -124,7 +121,7 @@ frmEditor::frmEditor(std::unique_ptr<EditorDialogs> dialogs, Process::FileSystem
 
 frmEditor::~frmEditor() = default;
 
-void frmEditor::LoadFile(const QString& fileName) {
+void frmEditor::LoadFile(const std::string& fileName) {
     if (MaybeSave()) {
         Load(fileName);
     }
@@ -266,8 +263,8 @@ void frmEditor::mnuFileLoad_Click() {
     if (!MaybeSave()) {
         return;
     }
-    if (const std::optional<QString> chosen = OSdlg->ShowOpen(*dialogs_, this)) {
-        Load(*chosen);
+    if (const std::optional<ChosenName> chosen = OSdlg->ShowOpen(*dialogs_, this)) {
+        LoadChosen(*chosen);
     }
 }
 
@@ -292,9 +289,19 @@ void frmEditor::mnuFileAbout_Click() {
     dialogs_->ShowAbout(this, tr("About Tolvrane Editor"), lines.join(u'\n'));
 }
 
+// The boxes keep their texts, which no longer match the file once the undo put anything back:
+// then, and only then, the session has no save left to undo.
 void frmEditor::mnuEditUndoSave_Click() {
-    if (lastSave_) {
-        static_cast<void>(RunBusy([this] { PutBackLastSave(); }));
+    if (!session_.CanUndo()) {
+        return;
+    }
+    std::optional<Process::StateFailure> warning;
+    static_cast<void>(RunBusy([&] { warning = session_.Undo(); }));
+    if (!session_.CanUndo()) {
+        setWindowModified(true);
+    }
+    if (warning) {
+        ShowWarning(*warning);
     }
 }
 
@@ -314,10 +321,13 @@ void frmEditor::dragEnterEvent(QDragEnterEvent* event) {
     }
 }
 
+// A name that would be refused asks nothing about unsaved edits first.
 void frmEditor::dropEvent(QDropEvent* event) {
-    if (const std::optional<QString> file = DroppedFile(*event->mimeData())) {
+    if (const std::optional<ChosenName> file = DroppedFile(*event->mimeData())) {
         event->acceptProposedAction();
-        LoadFile(*file);
+        if (!file->Bytes() || MaybeSave()) {
+            LoadChosen(*file);
+        }
     } else {
         event->ignore();
     }
@@ -351,10 +361,10 @@ bool frmEditor::eventFilter(QObject* watched, QEvent* event) {
 
 // True when the window may go on: nothing unsaved, the edits saved, or the user let them go.
 bool frmEditor::MaybeSave() {
-    if (!isWindowModified() || OSdlg->fileName().isEmpty()) {
+    if (!isWindowModified() || !session_.HasFile()) {
         return true;
     }
-    switch (dialogs_->Ask(this, tr("Save changes to %1?").arg(ShownName(OSdlg->fileName())),
+    switch (dialogs_->Ask(this, tr("Save changes to %1?").arg(ShownName()),
                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                           QMessageBox::Save, QMessageBox::Cancel)) {
         case QMessageBox::Save:
@@ -366,113 +376,82 @@ bool frmEditor::MaybeSave() {
     }
 }
 
+// A file that is gone is not made again; one another program changed is written over only when
+// the user says so.
 bool frmEditor::Save() {
-    const QString fileName = OSdlg->fileName();
-    if (fileName.isEmpty()) {
+    if (!session_.HasFile()) {
         return false;
     }
-    if (!UnchangedOnDisk(fileName) &&
-        dialogs_->Ask(this,
-                      tr("%1 has changed on disk since it was loaded. Save your values over it "
-                         "anyway?")
-                          .arg(ShownName(fileName)),
-                      QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
-                      QMessageBox::Cancel) != QMessageBox::Save) {
+    const Process::DiskChange change = session_.ChangeOnDisk();
+    if (change == Process::DiskChange::Gone) {
+        dialogs_->ShowError(this, tr("%1 no longer exists.").arg(ShownName()));
         return false;
     }
-    const bool saved = RunOnFile(fileName, [this](const std::string& name) { Write(name); });
+    const bool overwriteChange = change == Process::DiskChange::Changed;
+    if (overwriteChange && !AskToSaveOverChange()) {
+        return false;
+    }
+    std::optional<Process::StateFailure> warning;
+    const bool saved = RunBusy([&] {
+        warning = session_.Save(CurrentValues(), UserNumberFormat(), overwriteChange).warning;
+    });
     if (saved) {
         setWindowModified(false);
+    }
+    if (warning) {
+        ShowWarning(*warning);
     }
     return saved;
 }
 
-// A save that wrote nothing leaves the last save's record as it was; one that wrote anything
-// changed the bytes that record would put back.
-void frmEditor::Write(const std::string& fileName) {
-    const SignalGuard held;
-    try {
-        std::optional<Process::SaveRecord> saved =
-            Process::WriteState(fileName, CurrentValues(), UserNumberFormat(), files_);
-        stamp_ = saved ? std::optional(saved->stamp) : std::nullopt;
-        KeepForUndo(std::move(saved));
-    } catch (const Process::StateError& error) {
-        if (!error.written.empty()) {
-            KeepStampAfterPartialWrite(error, fileName);
-            KeepForUndo(std::nullopt);
-        }
-        throw;
+bool frmEditor::AskToSaveOverChange() {
+    return dialogs_->Ask(this,
+                         tr("%1 has changed on disk since it was loaded. Save your values over it "
+                            "anyway?")
+                             .arg(ShownName()),
+                         QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
+                         QMessageBox::Cancel) == QMessageBox::Save;
+}
+
+void frmEditor::LoadChosen(const ChosenName& chosen) {
+    if (const std::optional<std::string>& fileName = chosen.Bytes()) {
+        Load(*fileName);
+        return;
     }
-}
-
-// The boxes keep their texts, which no longer match the file. An undo refused before it put
-// anything back can be tried again; one that put anything back has used its record up.
-void frmEditor::PutBackLastSave() {
-    const SignalGuard held;
-    try {
-        stamp_ = Process::UndoSave(*lastSave_, files_);
-    } catch (const Process::StateError& error) {
-        if (!error.written.empty()) {
-            KeepStampAfterPartialWrite(error, lastSave_->file);
-            KeepForUndo(std::nullopt);
-            setWindowModified(true);
-        }
-        throw;
-    }
-    KeepForUndo(std::nullopt);
-    setWindowModified(true);
-}
-
-// After a save or an undo that failed part-way, the file holds this window's own writes; only
-// when another program replaced or resized it meanwhile does the next save ask.
-void frmEditor::KeepStampAfterPartialWrite(const Process::StateError& error,
-                                           const std::string& fileName) {
-    const bool anotherProgram =
-        error.kind == Process::Failure::Replaced || error.kind == Process::Failure::SizeChanged;
-    if (!anotherProgram) {
-        stamp_ = Process::CurrentStamp(fileName, files_);
-    }
-}
-
-void frmEditor::KeepForUndo(std::optional<Process::SaveRecord> record) {
-    lastSave_ = std::move(record);
-    mnuEditUndoSave->setEnabled(lastSave_.has_value());
-}
-
-bool frmEditor::UnchangedOnDisk(const QString& fileName) {
-    return stamp_ &&
-           Process::CurrentStamp(QFile::encodeName(fileName).toStdString(), files_) == stamp_;
+    dialogs_->ShowError(this, tr("The name of \"%1\" may have bytes that are not text (shown as "
+                                 "�), so the editor cannot be sure that it would open that "
+                                 "very file. Nothing was loaded. Rename the file, or give its "
+                                 "name on the command line.")
+                                  .arg(QDir::toNativeSeparators(chosen.Shown())));
+    OSdlg->Refused(chosen.Shown());
 }
 
 // A refused file changes nothing but the folder the Open dialog starts in.
-void frmEditor::Load(const QString& fileName) {
+void frmEditor::Load(const std::string& fileName) {
     Process::EditorValues values;
-    std::optional<Process::FileStamp> stamp;
-    const bool loaded = RunOnFile(fileName, [&](const std::string& name) {
-        stamp = Process::ReadState(name, values, files_);
-    });
-    if (!loaded) {
-        if (!fileName.isEmpty()) {
-            OSdlg->Refused(fileName);
-        }
+    if (!RunBusy([&] { values = session_.Load(fileName); })) {
+        OSdlg->Refused(QFile::decodeName(QByteArray::fromStdString(fileName)));
         return;
     }
-    ShowTexts(values);
-    stamp_ = stamp;
-    KeepForUndo(std::nullopt);
     OSdlg->Loaded(fileName);
-    ShowFileInTitle(fileName);
+    ShowFileInTitle();
+    ShowTexts(values);
+    setWindowModified(false);  // the texts just shown are the file's
     mnuFileSave->setEnabled(true);
 }
 
-void frmEditor::ShowFileInTitle(const QString& fileName) {
-    setWindowFilePath(fileName);
-    setWindowTitle(tr("%1[*] — %2").arg(ShownName(fileName), tr("Tolvrane Save State Editor")));
-    setWindowModified(false);
+void frmEditor::ShowFileInTitle() {
+    setWindowTitle(tr("%1[*] — %2").arg(ShownName(), tr("Tolvrane Save State Editor")));
+}
+
+// The file's own name, without its folder, with any byte that is not text shown as \xHH.
+QString frmEditor::ShownName() const {
+    const std::string name = std::filesystem::path(session_.FileName()).filename().native();
+    return QString::fromStdString(Process::DisplayName(name));
 }
 
 void frmEditor::MarkEdited() {
-    if (!OSdlg->fileName().isEmpty()) {
+    if (session_.HasFile()) {
         setWindowModified(true);
     }
 }
@@ -493,13 +472,8 @@ void frmEditor::ShowTexts(const Process::EditorValues& values) {
     txtHPR->setText(QString::fromStdString(values.hitPointsRight));
 }
 
-bool frmEditor::RunOnFile(const QString& fileName,
-                          const std::function<void(const std::string& fileName)>& command) {
-    return !fileName.isEmpty() &&
-           RunBusy([&] { command(QFile::encodeName(fileName).toStdString()); });
-}
-
-// The busy pointer is back before a failure is shown, so the message box gets the normal one.
+// Runs a command of the session. The busy pointer is back, and Undo Save shows whether the
+// session can undo, before a failure is shown, so the message box gets the normal pointer.
 bool frmEditor::RunBusy(const std::function<void()>& command) {
     std::optional<QString> failure;
     {
@@ -510,8 +484,15 @@ bool frmEditor::RunBusy(const std::function<void()>& command) {
             failure = FailureText::Of(error);
         }
     }
+    mnuEditUndoSave->setEnabled(session_.CanUndo());
     if (failure) {
         dialogs_->ShowError(this, *failure);
     }
     return !failure;
+}
+
+// A command that was done all the same: a save or an undo whose last close failed once every
+// part was written and flushed.
+void frmEditor::ShowWarning(const Process::StateFailure& warning) {
+    dialogs_->ShowWarning(this, FailureText::Of(warning));
 }

@@ -10,11 +10,11 @@
 
 #include "app/editor_dialogs.h"
 #include "state/editor_values.h"
-#include "state/file_stamp.h"
 #include "state/file_system.h"
-#include "state/save_record.h"
+#include "state/save_session.h"
 #include "state/state_error.h"
 
+class ChosenName;
 class OpenDialog;
 struct Twips;
 class QAction;
@@ -23,7 +23,7 @@ class QLineEdit;
 class QMimeData;
 
 // The editor's one window: three value boxes, the "Have all" boxes and the File, Edit and About
-// menu commands, which move values between the controls and the save-state library.
+// menu commands, which move values between the controls and the document's save session.
 //
 // Every control's Qt object name is its name here; a member of a control array adds its index
 // after an underscore: Label1_0 and Label1_1, chkItem_0 .. chkItem_6. The client area below the
@@ -37,9 +37,9 @@ public:
               QWidget* parent = nullptr);
     ~frmEditor() override;
 
-    // Loads `fileName` as if it had been chosen in the Open dialog, after asking about unsaved
-    // edits; a failure is shown in a message box.
-    void LoadFile(const QString& fileName);
+    // Loads the file named by the bytes `fileName` as if it had been chosen in the Open dialog,
+    // after asking about unsaved edits; a failure is shown in a message box.
+    void LoadFile(const std::string& fileName);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -64,27 +64,20 @@ private:
 
     [[nodiscard]] bool MaybeSave();
     [[nodiscard]] bool Save();
-    void Write(const std::string& fileName);
-    void PutBackLastSave();
-    void KeepStampAfterPartialWrite(const Process::StateError& error, const std::string& fileName);
-    void KeepForUndo(std::optional<Process::SaveRecord> record);
-    [[nodiscard]] bool UnchangedOnDisk(const QString& fileName);
-    void Load(const QString& fileName);
-    void ShowFileInTitle(const QString& fileName);
+    [[nodiscard]] bool AskToSaveOverChange();
+    void LoadChosen(const ChosenName& chosen);
+    void Load(const std::string& fileName);
+    void ShowFileInTitle();
+    [[nodiscard]] QString ShownName() const;
     void MarkEdited();
 
     [[nodiscard]] Process::EditorValues CurrentValues() const;
     void ShowTexts(const Process::EditorValues& values);
-    [[nodiscard]] bool RunOnFile(const QString& fileName,
-                                 const std::function<void(const std::string& fileName)>& command);
     [[nodiscard]] bool RunBusy(const std::function<void()>& command);
+    void ShowWarning(const Process::StateFailure& warning);
 
     const std::unique_ptr<EditorDialogs> dialogs_;
-    Process::FileSystem& files_;
-    // The file as the last successful load or save of this window left it.
-    std::optional<Process::FileStamp> stamp_;
-    // What the last successful save replaced, until a load, another save or an undo.
-    std::optional<Process::SaveRecord> lastSave_;
+    Process::SaveSession session_;
 
     QLineEdit* txtGold = nullptr;
     QLineEdit* txtHPL = nullptr;

@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::exit(*ended);
     });
     const Translations translations;
-    const std::optional<QString> fileName = CommandLine().FileToLoad(QCoreApplication::arguments());
+    const std::optional<std::string> fileName = CommandLine().FileToLoad(argc, argv);
     if (!fileName) {
         return EXIT_FAILURE;
     }
@@ -50,7 +50,7 @@ int main(int argc, char* argv[]) {
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     window.show();
-    if (!fileName->isEmpty()) {
+    if (!fileName->empty()) {
         window.LoadFile(*fileName);
     }
     // A signal taken while the load's message was open ended only that message's event loop.

@@ -31,6 +31,10 @@ QMessageBox::StandardButton QtDialogs::Ask(QWidget* parent, const QString& quest
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, parent->window()->windowTitle(), message);
+}
+
+void QtDialogs::ShowWarning(QWidget* parent, const QString& message) {
     QMessageBox::warning(parent, parent->window()->windowTitle(), message);
 }
 

@@ -11,5 +11,6 @@ public:
                                                   QMessageBox::StandardButton byDefault,
                                                   QMessageBox::StandardButton escape) override;
     void ShowError(QWidget* parent, const QString& message) override;
+    void ShowWarning(QWidget* parent, const QString& message) override;
     void ShowAbout(QWidget* parent, const QString& title, const QString& text) override;
 };

@@ -387,5 +387,13 @@
         <source>Puts back the bytes the last save replaced in the file. Works once, for the last save only, and only while no other program has changed those bytes.</source>
         <translation>Schreibt die Bytes zurück, die das letzte Speichern in der Datei ersetzt hat. Geht nur einmal, nur für das letzte Speichern und nur, solange kein anderes Programm diese Bytes geändert hat.</translation>
     </message>
+    <message>
+        <source>%1 no longer exists.</source>
+        <translation>%1 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
+        <translation>Der Name von „%1“ enthält womöglich Bytes, die kein Text sind (angezeigt als �). Daher kann der Editor nicht sicherstellen, dass er genau diese Datei öffnet. Es wurde nichts geladen. Benennen Sie die Datei um oder geben Sie ihren Namen auf der Befehlszeile an.</translation>
+    </message>
 </context>
 </TS>

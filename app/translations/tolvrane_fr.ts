@@ -387,5 +387,13 @@
         <source>Puts back the bytes the last save replaced in the file. Works once, for the last save only, and only while no other program has changed those bytes.</source>
         <translation>Remet dans le fichier les octets que le dernier enregistrement a remplacés. Ne fonctionne qu’une fois, pour le dernier enregistrement seulement, et tant qu’aucun autre programme n’a modifié ces octets.</translation>
     </message>
+    <message>
+        <source>%1 no longer exists.</source>
+        <translation>%1 n’existe plus.</translation>
+    </message>
+    <message>
+        <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
+        <translation>Le nom de «&#xa0;%1&#xa0;» contient peut-être des octets qui ne sont pas du texte (affichés comme �)&#xa0;: l’éditeur ne peut donc pas être sûr d’ouvrir ce fichier-là. Rien n’a été chargé. Renommez le fichier ou indiquez son nom sur la ligne de commande.</translation>
+    </message>
 </context>
 </TS>

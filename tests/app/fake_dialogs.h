@@ -4,12 +4,13 @@
 
 #include <QGuiApplication>
 #include <QStringList>
+#include <QWidget>
 
 #include "app/editor_dialogs.h"
 
 // Answers the file chooser from `choices` (nothing left means Cancel) and each question from
 // `answers` (nothing left means the box was closed), and records what the window asked and
-// showed.
+// showed, and how the window was when it showed a warning.
 class FakeDialogs final : public EditorDialogs {
 public:
     struct ChooseRequest {
@@ -44,6 +45,12 @@ public:
         busyPointerAtError = busyPointerAtError || QGuiApplication::overrideCursor() != nullptr;
     }
 
+    void ShowWarning(QWidget* parent, const QString& message) override {
+        warnings.push_back(message);
+        busyPointerAtWarning = busyPointerAtWarning || QGuiApplication::overrideCursor() != nullptr;
+        markedAtWarning.push_back(parent->window()->isWindowModified());
+    }
+
     void ShowAbout(QWidget* /*parent*/, const QString& title, const QString& text) override {
         aboutTitle = title;
         aboutText = text;
@@ -63,6 +70,9 @@ public:
     QList<Question> questions;
     QStringList errors;
     bool busyPointerAtError = false;
+    QStringList warnings;
+    bool busyPointerAtWarning = false;
+    QList<bool> markedAtWarning;  // whether the window had its unsaved marker, at each warning
     QString aboutTitle;
     QString aboutText;
 };

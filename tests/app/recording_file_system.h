@@ -9,14 +9,15 @@
 
 #include "state/file_system.h"
 
-// The real file calls, which also note the pointer shape at every open and can make writes fail.
+// The real file calls, which also note the pointer shape at every open for reading or writing
+// and can make writes and closes fail.
 class RecordingFileSystem final : public Process::FileSystem {
 public:
-    int Look(const char* path, Status& status) override { return real_.Look(path, status); }
-    int Open(const char* path, int flags) override {
+    int Look(const char* path) override { return real_.Look(path); }
+    int Reopen(int lookFd, int flags) override {
         const QCursor* const cursor = QGuiApplication::overrideCursor();
         shapesAtOpen.push_back(cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt);
-        return real_.Open(path, flags);
+        return real_.Reopen(lookFd, flags);
     }
     int Stat(int fd, Status& status) override { return real_.Stat(fd, status); }
     ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) override {
@@ -36,11 +37,20 @@ public:
         return real_.WriteAt(fd, buffer, count, offset);
     }
     int Flush(int fd) override { return real_.Flush(fd); }
-    int Close(int fd) override { return real_.Close(fd); }
+    // A failed close has still released the descriptor, as close(2) does on Linux.
+    int Close(int fd) override {
+        const int result = real_.Close(fd);
+        if (failCloses && result == 0) {
+            errno = EIO;
+            return -1;
+        }
+        return result;
+    }
 
     std::vector<std::optional<Qt::CursorShape>> shapesAtOpen;
     bool failWrites = false;
     std::optional<int> writesBeforeFailure;  // then every write fails
+    bool failCloses = false;
     std::function<void()> beforeWrite;
 
 private:

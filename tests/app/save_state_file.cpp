@@ -1,5 +1,7 @@
 #include "save_state_file.h"
 
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 
 #include <QFile>
@@ -8,30 +10,43 @@
 
 namespace {
 
-void Open(QFile& file, QIODevice::OpenMode mode) {
-    if (!file.open(mode)) {
-        throw std::runtime_error("cannot open " + file.fileName().toStdString());
+[[nodiscard]] std::fstream Open(const std::string& name, std::ios::openmode mode) {
+    std::fstream file(name, mode | std::ios::binary);
+    if (!file) {
+        throw std::runtime_error("cannot open " + name);
     }
+    return file;
 }
 
 }  // namespace
 
 SaveStateFile::SaveStateFile(quint32 seed, qsizetype size)
-    : path_(folder_.filePath(QStringLiteral("tolvrane.zst"))) {
+    : SaveStateFile(std::make_shared<const QTemporaryDir>(), "tolvrane.zst", seed, size) {}
+
+SaveStateFile::SaveStateFile(std::shared_ptr<const QTemporaryDir> folder, const std::string& name,
+                             quint32 seed, qsizetype size)
+    : folder_(std::move(folder)),
+      name_(QFile::encodeName(folder_->path()).toStdString() + '/' + name) {
     QRandomGenerator random(seed);
     QByteArray bytes(size, Qt::Uninitialized);
     for (char& byte : bytes) {
         byte = static_cast<char>(random.bounded(256));
     }
-    QFile file(path_);
-    Open(file, QIODevice::WriteOnly);
-    file.write(bytes);
+    Open(name_, std::ios::out).write(bytes.constData(), bytes.size());
+}
+
+SaveStateFile SaveStateFile::Beside(const std::string& name, quint32 seed) const {
+    return {folder_, name, seed, kSize};
+}
+
+QString SaveStateFile::path() const {
+    return QFile::decodeName(QByteArray::fromStdString(name_));
 }
 
 QByteArray SaveStateFile::Bytes() const {
-    QFile file(path_);
-    Open(file, QIODevice::ReadOnly);
-    return file.readAll();
+    std::fstream file = Open(name_, std::ios::in);
+    const std::string bytes{std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>()};
+    return QByteArray::fromStdString(bytes);
 }
 
 QByteArray SaveStateFile::At(qsizetype position, qsizetype count) const {
@@ -39,10 +54,9 @@ QByteArray SaveStateFile::At(qsizetype position, qsizetype count) const {
 }
 
 void SaveStateFile::Put(qsizetype position, const QByteArray& bytes) const {
-    QFile file(path_);
-    Open(file, QIODevice::ReadWrite);
-    file.seek(position - 1);
-    file.write(bytes);
+    std::fstream file = Open(name_, std::ios::in | std::ios::out);
+    file.seekp(position - 1);
+    file.write(bytes.constData(), bytes.size());
 }
 
 QByteArray LittleEndian32(qint32 value) {

@@ -1,26 +1,37 @@
 #pragma once
 
+#include <memory>
+#include <string>
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
 #include <QtGlobal>
 
-// A save state of seeded random bytes in a temporary folder of its own, with byte access by
-// 1-based file position.
+// A save state of seeded random bytes in a temporary folder, with byte access by 1-based file
+// position. Its name is given in bytes, which need not be text.
 class SaveStateFile {
 public:
     static constexpr qsizetype kSize = qsizetype{272} * 1024;
 
     explicit SaveStateFile(quint32 seed = 1, qsizetype size = kSize);
+    // Another save state in this one's folder, which stays while either does.
+    [[nodiscard]] SaveStateFile Beside(const std::string& name, quint32 seed) const;
 
-    [[nodiscard]] QString path() const { return path_; }
+    // The path as the system takes it, in bytes.
+    [[nodiscard]] const std::string& Name() const { return name_; }
+    // The path as text, for a name that is text.
+    [[nodiscard]] QString path() const;
     [[nodiscard]] QByteArray Bytes() const;
     [[nodiscard]] QByteArray At(qsizetype position, qsizetype count) const;
     void Put(qsizetype position, const QByteArray& bytes) const;
 
 private:
-    QTemporaryDir folder_;
-    QString path_;
+    SaveStateFile(std::shared_ptr<const QTemporaryDir> folder, const std::string& name,
+                  quint32 seed, qsizetype size);
+
+    std::shared_ptr<const QTemporaryDir> folder_;
+    std::string name_;
 };
 
 [[nodiscard]] QByteArray LittleEndian32(qint32 value);

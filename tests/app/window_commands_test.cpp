@@ -1,6 +1,7 @@
 #include <memory>
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
 #include "save_state_file.h"
@@ -47,6 +48,7 @@ class WindowCommandsTest : public QObject {
 
 private slots:
     void init() {
+        QTest::failOnWarning(QRegularExpression(".*"));
         locale_ = QLocale();
         editor_ = std::make_unique<WindowFixture>();
         state_ = std::make_unique<SaveStateFile>();
@@ -145,7 +147,7 @@ private slots:
             }
             editor_->Tick(tick).setChecked(true);
         }
-        Process::WriteState(reference.path().toStdString(), values);
+        QVERIFY(Process::WriteState(reference.Name(), values));
         editor_->Load(state_->path());
         editor_->Type({"1", "2", "3"});
 

@@ -4,7 +4,9 @@
 #include <memory>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QMimeData>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -138,6 +140,7 @@ class WindowDocumentTest : public QObject {
 
 private slots:
     void init() {
+        QTest::failOnWarning(QRegularExpression(".*"));
         editor_ = std::make_unique<WindowFixture>();
         state_ = std::make_unique<SaveStateFile>();
         unfinished_ = std::make_unique<UnfinishedFile>();
@@ -200,7 +203,7 @@ private slots:
         if (how == "dialog") {
             editor_->Load(state_->path());
         } else if (how == "LoadFile") {
-            window.LoadFile(state_->path());
+            window.LoadFile(state_->Name());
         } else if (how == "drop") {
             QVERIFY(DragAndDrop(window, *Files({state_->path()})));
         } else if (how == "refused") {
@@ -255,7 +258,7 @@ private slots:
         } else if (command == "close box") {
             window.close();
         } else if (command == "LoadFile") {
-            window.LoadFile(other.path());
+            window.LoadFile(other.Name());
         } else if (command == "drop") {
             QVERIFY(DragAndDrop(window, *Files({other.path()})));
         }
@@ -328,13 +331,12 @@ private slots:
         if (how == "dialog") {
             editor_->Load(unfinished_->path());
         } else if (how == "LoadFile") {
-            editor_->window().LoadFile(unfinished_->path());
+            editor_->window().LoadFile(QFile::encodeName(unfinished_->path()).toStdString());
         } else {
             QVERIFY(DragAndDrop(editor_->window(), *Files({unfinished_->path()})));
         }
         QCOMPARE(editor_->dialogs().errors.size(), 1);
         QCOMPARE(editor_->Box("txtGold").text(), QString("4242"));
-        QCOMPARE(editor_->Find<QObject>("OSdlg").property("fileName").toString(), state_->path());
         editor_->Save();
 
         QCOMPARE(SavedGold(), LittleEndian32(4242));
@@ -344,7 +346,7 @@ private slots:
     }
 
     void loadFileStartsTheOpenDialogOnIt() {
-        editor_->window().LoadFile(state_->path());
+        editor_->window().LoadFile(state_->Name());
         editor_->Run("mnuFileLoad");
         QCOMPARE(editor_->dialogs().requests.size(), 1);
         QCOMPARE(editor_->dialogs().requests[0].start, state_->path());
@@ -352,7 +354,7 @@ private slots:
     }
 
     void loadFileReportsAFailure() {
-        editor_->window().LoadFile(state_->path() + ".gone");
+        editor_->window().LoadFile(state_->Name() + ".gone");
         QCOMPARE(editor_->dialogs().errors.size(), 1);
         QVERIFY2(editor_->dialogs().errors[0].contains(state_->path() + ".gone"),
                  qPrintable(editor_->dialogs().errors[0]));
@@ -363,7 +365,7 @@ private slots:
     void saveAsksWhenTheFileChangedOnDisk_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QMessageBox::StandardButton>("answer");
-        for (const char* change : {"rewritten longer", "renamed over", "touched", "deleted"}) {
+        for (const char* change : {"rewritten longer", "renamed over", "touched"}) {
             QTest::addRow("%s, Save", change) << QString(change) << QMessageBox::Save;
             QTest::addRow("%s, Cancel", change) << QString(change) << QMessageBox::Cancel;
         }
@@ -384,10 +386,8 @@ private slots:
             QCOMPARE(file.write(newer), newer.size());
             file.close();
             QVERIFY(std::rename(QFile::encodeName(next), QFile::encodeName(state_->path())) == 0);
-        } else if (change == "touched") {
-            SetModified(state_->path(), ModifiedSeconds(state_->path()) + 60);
         } else {
-            QVERIFY(QFile::remove(state_->path()));
+            SetModified(state_->path(), ModifiedSeconds(state_->path()) + 60);
         }
         const std::size_t opensBefore = editor_->files().shapesAtOpen.size();
         editor_->Box("txtGold").setText("4242");
@@ -405,15 +405,111 @@ private slots:
             QCOMPARE(editor_->files().shapesAtOpen.size(), opensBefore);
             QCOMPARE(editor_->dialogs().errors, QStringList());
             QVERIFY(Marked());
-        } else if (change == "deleted") {
-            QCOMPARE(editor_->dialogs().errors.size(), 1);
-            QVERIFY2(editor_->dialogs().errors[0].contains("No such file"),
-                     qPrintable(editor_->dialogs().errors[0]));
         } else {
             QCOMPARE(editor_->dialogs().errors, QStringList());
             QCOMPARE(SavedGold(), LittleEndian32(4242));
             QVERIFY(!Marked());
         }
+    }
+
+    // Nothing is at the name any more: the save asks nothing, makes no file and writes nothing.
+    void saveIntoAFileThatIsGoneSaysSo_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<bool>("savedBefore");
+        QTest::newRow("deleted") << "deleted" << false;
+        QTest::newRow("renamed away") << "renamed away" << false;
+        QTest::newRow("deleted after a save") << "deleted" << true;
+    }
+    void saveIntoAFileThatIsGoneSaysSo() {
+        QFETCH(QString, change);
+        QFETCH(bool, savedBefore);
+        editor_->Load(state_->path());
+        if (savedBefore) {
+            editor_->Box("txtGold").setText("1");
+            editor_->Save();
+        }
+        const QByteArray before = state_->Bytes();
+        const QString away = state_->path() + ".away";
+        if (change == "deleted") {
+            QVERIFY(QFile::remove(state_->path()));
+        } else {
+            QVERIFY(QFile::rename(state_->path(), away));
+        }
+        const std::size_t opensBefore = editor_->files().shapesAtOpen.size();
+        editor_->Box("txtGold").setText("4242");
+
+        editor_->Save();
+
+        QCOMPARE(editor_->dialogs().QuestionTexts(), QStringList());
+        QCOMPARE(editor_->dialogs().errors, QStringList{"tolvrane.zst no longer exists."});
+        QCOMPARE(editor_->files().shapesAtOpen.size(), opensBefore);
+        QVERIFY(!QFile::exists(state_->path()));
+        if (change == "renamed away") {
+            QFile moved(away);
+            QVERIFY(moved.open(QIODevice::ReadOnly));
+            QVERIFY(moved.readAll() == before);
+        }
+        QVERIFY(Marked());
+        QCOMPARE(editor_->Find<QAction>("mnuEditUndoSave").isEnabled(), savedBefore);
+    }
+
+    // The byte 0xFF is not UTF-8: as text, a name with it reads U+FFFD, whose own bytes name
+    // the file beside it. Loaded and saved by its bytes, it reaches only its own file; a name
+    // that came as text and may hold such a stand-in is refused before anything is read.
+    void aNameThatIsNotTextNeverReachesAnotherFile_data() {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("loads");
+        QTest::newRow("command line") << "command line" << true;
+        QTest::newRow("drop of its URL") << "drop" << true;
+        QTest::newRow("Open dialog, which shows it with U+FFFD") << "dialog" << false;
+        QTest::newRow("drop of a URL with U+FFFD") << "drop as text" << false;
+    }
+    void aNameThatIsNotTextNeverReachesAnotherFile() {
+        QFETCH(QString, how);
+        QFETCH(bool, loads);
+        const SaveStateFile notText = state_->Beside("x\xff.zst", 11);
+        const SaveStateFile lookAlike = state_->Beside("x\xef\xbf\xbd.zst", 12);
+        notText.Put(kGold, LittleEndian32(1111));
+        lookAlike.Put(kGold, LittleEndian32(2222));
+        const QByteArray notTextBefore = notText.Bytes();
+        const QByteArray lookAlikeBefore = lookAlike.Bytes();
+        const QString asText = notText.path();
+        QCOMPARE(asText, lookAlike.path());
+        frmEditor& window = editor_->window();
+
+        if (how == "command line") {
+            window.LoadFile(notText.Name());
+        } else if (how == "drop") {
+            const QByteArray encoded =
+                QByteArray::fromStdString(notText.Name()).toPercentEncoding("/");
+            QVERIFY(DragAndDrop(window, *Files({QString::fromLatin1("file://" + encoded)})));
+        } else if (how == "dialog") {
+            editor_->Load(asText);
+        } else {
+            QVERIFY(DragAndDrop(window, *Files({asText})));
+        }
+        QCOMPARE(editor_->Box("txtGold").text(), QString(loads ? "1111" : ""));
+        QCOMPARE(editor_->Find<QAction>("mnuFileSave").isEnabled(), loads);
+        editor_->Box("txtGold").setText("4242");
+        editor_->Save();
+
+        QCOMPARE(ShownTitle(), loads ? "x\\xFF.zst — " + kAppTitle : kAppTitle);
+        QByteArray saved = notTextBefore;
+        if (loads) {
+            saved.replace(kGold - 1, 4, LittleEndian32(4242));
+        }
+        QVERIFY(notText.Bytes() == saved);
+        QVERIFY(lookAlike.Bytes() == lookAlikeBefore);
+        const QStringList refusal{
+            "The name of \"" + asText +
+            "\" may have bytes that are not text (shown as \uFFFD), so the editor cannot be sure "
+            "that it would open that very file. Nothing was loaded. Rename the file, or give its "
+            "name on the command line."};
+        QCOMPARE(editor_->dialogs().errors, loads ? QStringList() : refusal);
+        // The dialog, which takes names as text, starts in the folder rather than on a look-alike.
+        editor_->Run("mnuFileLoad");
+        QCOMPARE(editor_->dialogs().requests.constLast().start,
+                 QFileInfo(state_->path()).absolutePath());
     }
 
     void noQuestionAfterTheEditorsOwnSaves() {

@@ -95,7 +95,7 @@ private slots:
         }
         const QObject& dialog = editor_->Find<QObject>("OSdlg");
         QCOMPARE(dialog.property("filter").toString(), QString("Zsnes Savestate (*.zs*)"));
-        QCOMPARE(dialog.property("fileName").toString(), QString());
+        QVERIFY(!editor_->Find<QAction>("mnuFileSave").isEnabled());
     }
 
     void typingIsLimited_data() {

@@ -1,13 +1,13 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
-#include <csignal>
 #include <cstdio>
 #include <memory>
 
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
@@ -19,12 +19,6 @@ namespace {
 constexpr qsizetype kGold = 3976;
 const QString kUndoSave = QStringLiteral("mnuEditUndoSave");
 const QString kAppTitle = QStringLiteral("Tolvrane Save State Editor");
-
-[[nodiscard]] bool Blocked(int signal) {
-    sigset_t mask;
-    pthread_sigmask(SIG_BLOCK, nullptr, &mask);
-    return sigismember(&mask, signal) == 1;
-}
 
 // Moves the file's modification time a minute on, as another program's write would.
 void Touch(const QString& path) {
@@ -62,9 +56,10 @@ class WindowUndoTest : public QObject {
     }
 
     // One user action of the sequences; a step named "failed", "refused" or "partial" must show
-    // one failure, any other none.
+    // one failure, one whose close fails one warning, any other neither.
     void Do(const QString& step) {
         const qsizetype errorsBefore = Errors();
+        const qsizetype warningsBefore = editor_->dialogs().warnings.size();
         RecordingFileSystem& files = editor_->files();
         if (step == "load") {
             LetEditsGo();
@@ -73,6 +68,10 @@ class WindowUndoTest : public QObject {
             editor_->Box("txtGold").setText(QString::number(4242 + edits_++));
         } else if (step == "save") {
             editor_->Save();
+        } else if (step == "save, close fails") {  // after every part was written and flushed
+            files.failCloses = true;
+            editor_->Save();
+            files.failCloses = false;
         } else if (step == "failed save") {  // the first write fails: nothing written
             files.failWrites = true;
             editor_->Save();
@@ -93,6 +92,10 @@ class WindowUndoTest : public QObject {
             editor_->Load(tooShort_->path());
         } else if (step == "undo") {
             Undo();
+        } else if (step == "undo, close fails") {
+            files.failCloses = true;
+            Undo();
+            files.failCloses = false;
         } else if (step == "refused undo") {
             QByteArray gold = state_->At(kGold, 4);
             gold[0] = static_cast<char>(~gold[0]);
@@ -113,10 +116,14 @@ class WindowUndoTest : public QObject {
             step.contains("failed") || step.contains("refused") || step.contains("partial");
         QVERIFY2(Errors() == errorsBefore + (fails ? 1 : 0),
                  qPrintable(step + ": " + editor_->dialogs().errors.join(" | ")));
+        const bool warns = step.endsWith("close fails");
+        QVERIFY2(editor_->dialogs().warnings.size() == warningsBefore + (warns ? 1 : 0),
+                 qPrintable(step + ": " + editor_->dialogs().warnings.join(" | ")));
     }
 
 private slots:
     void init() {
+        QTest::failOnWarning(QRegularExpression(".*"));
         editor_ = std::make_unique<WindowFixture>();
         state_ = std::make_unique<SaveStateFile>();
         tooShort_ = std::make_unique<SaveStateFile>(3, 100);
@@ -140,6 +147,7 @@ private slots:
         row("loaded", {"load"}, false, false);
         row("saved", {"load", "edit", "save"}, true, false);
         row("saved unedited", {"load", "save"}, true, false);
+        row("saved again unedited", {"load", "edit", "save", "save"}, true, false);
         row("edited after the save", {"load", "save", "edit"}, true, true);
         row("undone", {"load", "edit", "save", "undo"}, false, true);
         row("saved after the undo", {"load", "edit", "save", "undo", "save"}, true, false);
@@ -157,6 +165,10 @@ private slots:
         row("a refused undo keeps it", {"load", "save", "refused undo"}, true, false);
         row("an undo that put nothing back keeps it", {"load", "save", "failed undo"}, true, false);
         row("an undo that put a part back drops it", {"load", "save", "partial undo"}, false, true);
+        row("a save whose close failed after the flush keeps it",
+            {"load", "edit", "save, close fails"}, true, false);
+        row("an undo whose close failed after the flush is done",
+            {"load", "edit", "save", "undo, close fails"}, false, true);
     }
     void undoSaveIsEnabledOnlyWhileThereIsASaveToUndo() {
         QFETCH(QStringList, steps);
@@ -199,19 +211,11 @@ private slots:
         QVERIFY(state_->Bytes() != before);
         RecordingFileSystem& files = editor_->files();
         const std::size_t opensBefore = files.shapesAtOpen.size();
-        int writes = 0;
-        bool allHeld = true;
-        files.beforeWrite = [&] {
-            ++writes;
-            allHeld = allHeld && Blocked(SIGTERM) && Blocked(SIGINT) && Blocked(SIGHUP);
-        };
 
         Undo();
 
         QCOMPARE(editor_->dialogs().errors, QStringList());
         QVERIFY(state_->Bytes() == before);
-        QVERIFY(writes > 0);
-        QVERIFY(allHeld);
         QVERIFY(files.shapesAtOpen.size() > opensBefore);
         for (std::size_t i = opensBefore; i < files.shapesAtOpen.size(); ++i) {
             QCOMPARE(files.shapesAtOpen[i], std::optional(Qt::WaitCursor));
@@ -224,6 +228,62 @@ private slots:
             QVERIFY(editor_->Tick(tick).isChecked());
         }
         QCOMPARE(window.windowHandle()->title(), "tolvrane.zst* — " + kAppTitle);
+    }
+
+    // A second Ctrl+S that changes no byte leaves the first save's record: Undo Save still puts
+    // back what the first one replaced.
+    void undoAfterASaveThatChangedNothingTakesBackTheLastChange() {
+        frmEditor& window = editor_->window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        const QByteArray before = state_->Bytes();
+        Do("load");
+        Do("edit");
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        const QByteArray saved = state_->Bytes();
+        QVERIFY(saved != before);
+        QTest::keyClick(&window, Qt::Key_S, Qt::ControlModifier);
+        QVERIFY(state_->Bytes() == saved);
+
+        Undo();
+
+        QCOMPARE(editor_->dialogs().errors, QStringList());
+        QVERIFY(state_->Bytes() == before);
+    }
+
+    // A close that failed once every part was written and flushed: the command is done, and its
+    // words come as a warning once the normal pointer is back and the window shows the outcome.
+    void aCloseThatFailsAfterTheFlushIsAWarning_data() {
+        QTest::addColumn<QString>("command");
+        QTest::newRow("save") << "save";
+        QTest::newRow("undo") << "undo";
+    }
+    void aCloseThatFailsAfterTheFlushIsAWarning() {
+        QFETCH(QString, command);
+        const bool undoing = command == "undo";
+        const QByteArray original = state_->Bytes();
+        Do("load");
+        editor_->Box("txtGold").setText("4242");
+        if (undoing) {
+            Do("save");
+        }
+
+        Do(command + ", close fails");
+
+        const FakeDialogs& dialogs = editor_->dialogs();
+        QCOMPARE(dialogs.errors, QStringList());
+        QVERIFY2(dialogs.warnings[0].contains(state_->path()) &&
+                     dialogs.warnings[0].contains("Input/output error"),
+                 qPrintable(dialogs.warnings[0]));
+        QVERIFY(!dialogs.busyPointerAtWarning);
+        QCOMPARE(dialogs.markedAtWarning, QList<bool>{undoing});
+        QCOMPARE(Marked(), undoing);
+        QCOMPARE(UndoEnabled(), !undoing);
+        QCOMPARE(state_->At(kGold, 4), undoing ? original.mid(kGold - 1, 4) : LittleEndian32(4242));
+        if (!undoing) {
+            Do("undo");
+            QVERIFY(state_->Bytes() == original);
+        }
     }
 
     // Another program's change since the save is never overwritten.
