@@ -32,6 +32,7 @@ struct Outcome {
     const char* flushed;                // parts flushed and closed
     const char* notFlushed;             // parts written through a handle that then failed
     PluralText partly;                  // %1 the part, %n of its %2 bytes
+    PluralText partlyOfPlural;          // the same, for a part whose English name is plural
     const char* notWritten;             // parts never written
 };
 
@@ -46,6 +47,8 @@ constexpr Outcome kSaveOutcome{
     QT_TRANSLATE_NOOP("FailureText", "%1 had been written, but may not be in the file."),
     {QT_TRANSLATE_N_NOOP("FailureText", "%1 was partly written: %n of its %2 bytes."),
      "%1 was partly written: %n of its %2 bytes."},
+    {QT_TRANSLATE_N_NOOP("FailureText", "%1 were partly written: %n of their %2 bytes."),
+     "%1 were partly written: %n of their %2 bytes."},
     QT_TRANSLATE_NOOP("FailureText", "%1 had not been written."),
 };
 
@@ -60,6 +63,8 @@ constexpr Outcome kUndoOutcome{
     QT_TRANSLATE_NOOP("FailureText", "%1 had been put back, but may not be in the file."),
     {QT_TRANSLATE_N_NOOP("FailureText", "%1 was partly put back: %n of its %2 bytes."),
      "%1 was partly put back: %n of its %2 bytes."},
+    {QT_TRANSLATE_N_NOOP("FailureText", "%1 were partly put back: %n of their %2 bytes."),
+     "%1 were partly put back: %n of their %2 bytes."},
     QT_TRANSLATE_NOOP("FailureText", "%1 had not been put back."),
 };
 
@@ -120,6 +125,11 @@ constexpr PluralText kLengthenedByUndo{
             return words.Say(QT_TRANSLATE_NOOP("FailureText", "the right hit points"));
     }
     return {};
+}
+
+// Whether the part's English name takes a plural verb: "the left hit points were".
+[[nodiscard]] bool NamedInPlural(SavePart part) {
+    return part == SavePart::LeftHitPoints || part == SavePart::RightHitPoints;
 }
 
 // "gold", "gold and the spell count", "gold, the spell count and the item list"
@@ -279,7 +289,8 @@ constexpr PluralText kLengthenedByUndo{
     }
     if (f.partly) {
         sentences.push_back(words.SayCounted(
-            outcome.partly, f.partly->bytes,
+            NamedInPlural(f.partly->part) ? outcome.partlyOfPlural : outcome.partly,
+            f.partly->bytes,
             {PartName(words, f.partly->part), Number(RangeOf(f.partly->part).width)}));
     }
     if (!f.unwritten.empty()) {

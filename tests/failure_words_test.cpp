@@ -177,8 +177,8 @@ TEST(FailureWordsTest, ASaveReportClaimsNoMoreThanIsKnown) {
          Saving({.kind = Failure::Write, .code = System(EIO)}, {Gold, LeftHitPoints}, 2, {},
                 PartlyWritten{RightHitPoints, 1}),
          R"(Could not write "/saves/game.zst": Input/output error. Gold and the left hit points )"
-         R"(had been written and flushed to disk. The right hit points was partly written: 1 of )"
-         R"(its 2 bytes.)"},
+         R"(had been written and flushed to disk. The right hit points were partly written: 1 of )"
+         R"(their 2 bytes.)"},
         {"size changed by another program",
          Saving({.kind = Failure::SizeChanged, .size = 6000, .newSize = 1}, {Gold}, 0,
                 {LeftHitPoints, RightHitPoints}),
@@ -240,6 +240,12 @@ TEST(FailureWordsTest, AnUndoReportSaysWhyAndWhatWasPutBack) {
          R"(Could not write "/saves/game.zst": Input/output error. Gold had been put back and )"
          R"(flushed to disk. The item list was partly put back: 3 of its 96 bytes. The left hit )"
          R"(points and the right hit points had not been put back.)"},
+        {"a hit-point word partly put back",
+         Undoing({.kind = Failure::Write, .code = System(EIO)}, {Gold, ItemList}, 2,
+                 {RightHitPoints}, PartlyWritten{LeftHitPoints, 1}),
+         R"(Could not write "/saves/game.zst": Input/output error. Gold and the item list had )"
+         R"(been put back and flushed to disk. The left hit points were partly put back: 1 of )"
+         R"(their 2 bytes. The right hit points had not been put back.)"},
         {"the first flush failed",
          Undoing({.kind = Failure::Flush, .code = System(EIO)}, {Gold, ItemList}, 0,
                  {LeftHitPoints, RightHitPoints}),
