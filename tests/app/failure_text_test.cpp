@@ -146,7 +146,7 @@ private slots:
         QTest::newRow("English, a name with %2 and a byte that is not text")
             << english
             << StateFailure{.kind = Failure::Open, .file = "/saves/%2 \xFF.zst", .code = OnFire()}
-            << QString("Could not open \"/saves/%2 \\xFF.zst\": the disk is on fire.");
+            << QString(R"(Could not open "/saves/%2 \xFF.zst": the disk is on fire.)");
     }
     void inTheUserLanguage() {
         QFETCH(QLocale, locale);
