@@ -20,7 +20,7 @@
 namespace Process {
 namespace {
 
-// The translations know the texts by the context of the window class that first had them.
+// The .ts files know these texts by this context: a new name would lose every translation.
 constexpr const char* kContext = "FailureText";
 
 // The sentences that say what a save or an undo left in the file, each whole for the
