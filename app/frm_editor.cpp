@@ -494,5 +494,5 @@ bool frmEditor::RunBusy(const std::function<void()>& command) {
 // A command that was done all the same: a save or an undo whose last close failed once every
 // part was written and flushed.
 void frmEditor::ShowWarning(const Process::StateFailure& warning) {
-    dialogs_->ShowWarning(this, FailureText::Of(warning));
+    dialogs_->ShowWarning(this, FailureText::OfWarning(warning));
 }

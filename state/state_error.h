@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "state/layout.h"
@@ -39,8 +40,8 @@ struct PartlyWritten {
     std::size_t bytes = 0;  // the first `bytes` of the part's range hold the new bytes
 };
 
-// The facts of one failure, without words: the window words them for the user, Describe() in
-// English for the state driver and logs. Fields that do not apply to a kind stay empty.
+// The facts of one failure, without words: FailureWords() (failure_words.h) words them for the
+// user. Fields that do not apply to a kind stay empty.
 struct StateFailure {
     Failure kind = Failure::Open;
     std::string file{};      // as the caller named it; empty for a refused text
@@ -81,15 +82,14 @@ struct StateFailure {
     }
 };
 
-// The English sentence for a failure: what failed, the file, the system's reason, and for a save
-// what the file now holds.
-[[nodiscard]] std::string Describe(const StateFailure& failure);
+// A failure in one line for logs, e.g. `write failed: "t.zs1": File too large`.
+[[nodiscard]] std::string Summary(const StateFailure& failure);
 
-// Every failure of the library.
+// Every failure of the library; what() is its Summary().
 class StateError : public std::runtime_error, public StateFailure {
 public:
     explicit StateError(StateFailure failure)
-        : std::runtime_error(Describe(failure)), StateFailure(std::move(failure)) {}
+        : std::runtime_error(Summary(failure)), StateFailure(std::move(failure)) {}
 };
 
 }  // namespace Process

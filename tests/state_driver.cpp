@@ -28,6 +28,7 @@
 #include <vector>
 
 #include "state/decimal.h"
+#include "state/failure_words.h"
 #include "state/hex.h"
 #include "state/lenient_number.h"
 #include "state/number_scanner.h"
@@ -192,10 +193,10 @@ int Strict(std::span<char*> args) {
     const auto value = Process::StrictReading(args[0], format);
     if (!value) {
         return Refused(
-            Process::Describe({.kind = Process::Failure::GoldRefused,
-                               .text = args[0],
-                               .decimalSeparator = format.decimalSeparator,
-                               .groupSeparators = Process::AcceptedGroupSeparators(format)}));
+            Process::FailureWords({.kind = Process::Failure::GoldRefused,
+                                   .text = args[0],
+                                   .decimalSeparator = format.decimalSeparator,
+                                   .groupSeparators = Process::AcceptedGroupSeparators(format)}));
     }
     std::cout << *value << '\n';
     return 0;
@@ -267,6 +268,6 @@ int main(int argc, char** argv) {
     try {
         return Run(argv[1], std::span(argv + 2, argv + argc));
     } catch (const Process::StateError& error) {
-        return Refused(error.what());
+        return Refused(Process::FailureWords(error));
     }
 }

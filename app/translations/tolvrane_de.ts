@@ -59,20 +59,8 @@
         <translation>„%1“ ist keine gewöhnliche Datei und kann daher kein Speicherstand sein.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too short to be a save state: it has %2 bytes, and a save state has at least %3.</source>
-        <translation>„%1“ ist zu kurz für einen Speicherstand: Die Datei hat %2 Bytes, ein Speicherstand hat mindestens %3.</translation>
-    </message>
-    <message>
-        <source>Could not reach position %1 of &quot;%2&quot;: the file has only %3 bytes.</source>
-        <translation>Position %1 von „%2“ ist nicht erreichbar: Die Datei hat nur %3 Bytes.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was replaced by another file while it was being saved.</source>
         <translation>„%1“ wurde während des Speicherns durch eine andere Datei ersetzt.</translation>
-    </message>
-    <message>
-        <source>The size of &quot;%1&quot; changed from %2 to %3 bytes while it was being saved: another program is writing it.</source>
-        <translation>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %3 Bytes geändert: Ein anderes Programm schreibt in die Datei.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
@@ -151,22 +139,8 @@
         <translation>die rechten Trefferpunkte</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <comment>the last two of a list</comment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>an earlier item of a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is no longer the file that was saved: another file has been put at that name since.</source>
         <translation>„%1“ ist nicht mehr die Datei, die gespeichert wurde: Seitdem wurde eine andere Datei unter diesem Namen abgelegt.</translation>
-    </message>
-    <message>
-        <source>The size of &quot;%1&quot; changed from %2 to %3 bytes since it was saved: another program is writing it.</source>
-        <translation>Die Größe von „%1“ hat sich seit dem Speichern von %2 auf %3 Bytes geändert: Ein anderes Programm schreibt in die Datei.</translation>
     </message>
     <message>
         <source>Could not undo the save of &quot;%1&quot;: the file has changed since the save, by another program: undoing would overwrite that change.</source>
@@ -199,6 +173,91 @@
     <message>
         <source>The save&apos;s bytes for %1 are no longer there.</source>
         <translation>Die gespeicherten Bytes für %1 sind nicht mehr in der Datei.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was partly written: %n of its %2 bytes.</source>
+        <translation>
+            <numerusform>Teilweise geschrieben: %1 (%n Byte von %2).</numerusform>
+            <numerusform>Teilweise geschrieben: %1 (%n Bytes von %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was partly put back: %n of its %2 bytes.</source>
+        <translation>
+            <numerusform>Teilweise zurückgeschrieben: %1 (%n Byte von %2).</numerusform>
+            <numerusform>Teilweise zurückgeschrieben: %1 (%n Bytes von %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is too short to be a save state: it has %n bytes, and a save state has at least %2.</source>
+        <translation>
+            <numerusform>„%1“ ist zu kurz für einen Speicherstand: Die Datei hat %n Byte, ein Speicherstand hat mindestens %2.</numerusform>
+            <numerusform>„%1“ ist zu kurz für einen Speicherstand: Die Datei hat %n Bytes, ein Speicherstand hat mindestens %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The size of &quot;%1&quot; changed from %2 to %n bytes while it was being saved: another program is writing it.</source>
+        <translation>
+            <numerusform>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %n Byte geändert: Ein anderes Programm schreibt in die Datei.</numerusform>
+            <numerusform>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %n Bytes geändert: Ein anderes Programm schreibt in die Datei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The size of &quot;%1&quot; changed from %2 to %n bytes since it was saved: another program is writing it.</source>
+        <translation>
+            <numerusform>Die Größe von „%1“ hat sich seit dem Speichern von %2 auf %n Byte geändert: Ein anderes Programm schreibt in die Datei.</numerusform>
+            <numerusform>Die Größe von „%1“ hat sich seit dem Speichern von %2 auf %n Bytes geändert: Ein anderes Programm schreibt in die Datei.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The size of &quot;%1&quot; changed from %2 to %n bytes while it was being saved: another program cut it shorter, and this save&apos;s own write of %3, which ends there, made it that long again.</source>
+        <translation>
+            <numerusform>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %n Byte geändert: Ein anderes Programm hat die Datei gekürzt, und dieses Speichern selbst hat sie wieder so lang gemacht, als es %3 schrieb, denn dort endet dieser Teil.</numerusform>
+            <numerusform>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %n Bytes geändert: Ein anderes Programm hat die Datei gekürzt, und dieses Speichern selbst hat sie wieder so lang gemacht, als es %3 schrieb, denn dort endet dieser Teil.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The size of &quot;%1&quot; changed from %2 to %n bytes while the save was being undone: another program cut it shorter, and the undo&apos;s own write of %3, which ends there, made it that long again.</source>
+        <translation>
+            <numerusform>Die Größe von „%1“ hat sich beim Rückgängigmachen des Speicherns von %2 auf %n Byte geändert: Ein anderes Programm hat die Datei gekürzt, und das Rückgängigmachen selbst hat sie wieder so lang gemacht, als es %3 zurückschrieb, denn dort endet dieser Teil.</numerusform>
+            <numerusform>Die Größe von „%1“ hat sich beim Rückgängigmachen des Speicherns von %2 auf %n Bytes geändert: Ein anderes Programm hat die Datei gekürzt, und das Rückgängigmachen selbst hat sie wieder so lang gemacht, als es %3 zurückschrieb, denn dort endet dieser Teil.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>the last two of a list</extracomment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>an earlier item of a list</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, so it cannot be a save state.</source>
+        <translation>„%1“ ist ein Ordner und kann daher kein Speicherstand sein.</translation>
+    </message>
+    <message>
+        <source>The save of &quot;%1&quot; is undone: every part was put back and flushed to disk, but closing the file afterwards failed: %2.</source>
+        <translation>Das Speichern von „%1“ ist rückgängig gemacht: Alle Teile wurden zurückgeschrieben und auf den Datenträger übertragen, aber das anschließende Schließen der Datei ist fehlgeschlagen: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is saved: every part was written and flushed to disk, but closing it afterwards failed: %2.</source>
+        <translation>„%1“ ist gespeichert: Alle Teile wurden geschrieben und auf den Datenträger übertragen, aber das anschließende Schließen der Datei ist fehlgeschlagen: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 were partly written: %n of their %2 bytes.</source>
+        <translation>
+            <numerusform>Teilweise geschrieben: %1 (%n Byte von %2).</numerusform>
+            <numerusform>Teilweise geschrieben: %1 (%n Bytes von %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 were partly put back: %n of their %2 bytes.</source>
+        <translation>
+            <numerusform>Teilweise zurückgeschrieben: %1 (%n Byte von %2).</numerusform>
+            <numerusform>Teilweise zurückgeschrieben: %1 (%n Bytes von %2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

@@ -59,20 +59,8 @@
         <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire, ce ne peut donc pas être une sauvegarde d’état.</translation>
     </message>
     <message>
-        <source>&quot;%1&quot; is too short to be a save state: it has %2 bytes, and a save state has at least %3.</source>
-        <translation>«&#xa0;%1&#xa0;» est trop court pour être une sauvegarde d’état&#xa0;: il fait %2 octets, et une sauvegarde d’état en fait au moins %3.</translation>
-    </message>
-    <message>
-        <source>Could not reach position %1 of &quot;%2&quot;: the file has only %3 bytes.</source>
-        <translation>Impossible d’atteindre la position %1 de «&#xa0;%2&#xa0;»&#xa0;: le fichier ne fait que %3 octets.</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; was replaced by another file while it was being saved.</source>
         <translation>«&#xa0;%1&#xa0;» a été remplacé par un autre fichier pendant l’enregistrement.</translation>
-    </message>
-    <message>
-        <source>The size of &quot;%1&quot; changed from %2 to %3 bytes while it was being saved: another program is writing it.</source>
-        <translation>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %3 octets pendant l’enregistrement&#xa0;: un autre programme écrit dans ce fichier.</translation>
     </message>
     <message>
         <source>&quot;%1&quot;</source>
@@ -151,22 +139,8 @@
         <translation>les points de vie de droite</translation>
     </message>
     <message>
-        <source>%1 and %2</source>
-        <comment>the last two of a list</comment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>%1, %2</source>
-        <comment>an earlier item of a list</comment>
-        <translation>%1, %2</translation>
-    </message>
-    <message>
         <source>&quot;%1&quot; is no longer the file that was saved: another file has been put at that name since.</source>
         <translation>«&#xa0;%1&#xa0;» n’est plus le fichier qui a été enregistré&#xa0;: un autre fichier a été mis sous ce nom depuis.</translation>
-    </message>
-    <message>
-        <source>The size of &quot;%1&quot; changed from %2 to %3 bytes since it was saved: another program is writing it.</source>
-        <translation>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %3 octets depuis l’enregistrement&#xa0;: un autre programme écrit dans ce fichier.</translation>
     </message>
     <message>
         <source>Could not undo the save of &quot;%1&quot;: the file has changed since the save, by another program: undoing would overwrite that change.</source>
@@ -199,6 +173,91 @@
     <message>
         <source>The save&apos;s bytes for %1 are no longer there.</source>
         <translation>Les octets enregistrés pour %1 ne sont plus dans le fichier.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was partly written: %n of its %2 bytes.</source>
+        <translation>
+            <numerusform>Partiellement écrit&#xa0;: %1 (%n octet sur %2).</numerusform>
+            <numerusform>Partiellement écrit&#xa0;: %1 (%n octets sur %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 was partly put back: %n of its %2 bytes.</source>
+        <translation>
+            <numerusform>Partiellement remis en place&#xa0;: %1 (%n octet sur %2).</numerusform>
+            <numerusform>Partiellement remis en place&#xa0;: %1 (%n octets sur %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>&quot;%1&quot; is too short to be a save state: it has %n bytes, and a save state has at least %2.</source>
+        <translation>
+            <numerusform>«&#xa0;%1&#xa0;» est trop court pour être une sauvegarde d’état&#xa0;: il fait %n octet, et une sauvegarde d’état en fait au moins %2.</numerusform>
+            <numerusform>«&#xa0;%1&#xa0;» est trop court pour être une sauvegarde d’état&#xa0;: il fait %n octets, et une sauvegarde d’état en fait au moins %2.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The size of &quot;%1&quot; changed from %2 to %n bytes while it was being saved: another program is writing it.</source>
+        <translation>
+            <numerusform>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %n octet pendant l’enregistrement&#xa0;: un autre programme écrit dans ce fichier.</numerusform>
+            <numerusform>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %n octets pendant l’enregistrement&#xa0;: un autre programme écrit dans ce fichier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The size of &quot;%1&quot; changed from %2 to %n bytes since it was saved: another program is writing it.</source>
+        <translation>
+            <numerusform>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %n octet depuis l’enregistrement&#xa0;: un autre programme écrit dans ce fichier.</numerusform>
+            <numerusform>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %n octets depuis l’enregistrement&#xa0;: un autre programme écrit dans ce fichier.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The size of &quot;%1&quot; changed from %2 to %n bytes while it was being saved: another program cut it shorter, and this save&apos;s own write of %3, which ends there, made it that long again.</source>
+        <translation>
+            <numerusform>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %n octet pendant l’enregistrement&#xa0;: un autre programme a raccourci le fichier, puis cet enregistrement l’a lui-même rallongé jusque-là en écrivant %3, une partie qui se termine précisément à cet endroit.</numerusform>
+            <numerusform>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %n octets pendant l’enregistrement&#xa0;: un autre programme a raccourci le fichier, puis cet enregistrement l’a lui-même rallongé jusque-là en écrivant %3, une partie qui se termine précisément à cet endroit.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>The size of &quot;%1&quot; changed from %2 to %n bytes while the save was being undone: another program cut it shorter, and the undo&apos;s own write of %3, which ends there, made it that long again.</source>
+        <translation>
+            <numerusform>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %n octet pendant l’annulation de l’enregistrement&#xa0;: un autre programme a raccourci le fichier, puis l’annulation l’a elle-même rallongé jusque-là en remettant en place %3, une partie qui se termine précisément à cet endroit.</numerusform>
+            <numerusform>La taille de «&#xa0;%1&#xa0;» est passée de %2 à %n octets pendant l’annulation de l’enregistrement&#xa0;: un autre programme a raccourci le fichier, puis l’annulation l’a elle-même rallongé jusque-là en remettant en place %3, une partie qui se termine précisément à cet endroit.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <extracomment>the last two of a list</extracomment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <extracomment>an earlier item of a list</extracomment>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, so it cannot be a save state.</source>
+        <translation>«&#xa0;%1&#xa0;» est un dossier, ce ne peut donc pas être une sauvegarde d’état.</translation>
+    </message>
+    <message>
+        <source>The save of &quot;%1&quot; is undone: every part was put back and flushed to disk, but closing the file afterwards failed: %2.</source>
+        <translation>L’enregistrement de «&#xa0;%1&#xa0;» est annulé&#xa0;: toutes les parties ont été remises en place et enregistrées sur le disque, mais la fermeture du fichier a ensuite échoué&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is saved: every part was written and flushed to disk, but closing it afterwards failed: %2.</source>
+        <translation>«&#xa0;%1&#xa0;» est enregistré&#xa0;: toutes les parties ont été écrites et enregistrées sur le disque, mais sa fermeture a ensuite échoué&#xa0;: %2.</translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 were partly written: %n of their %2 bytes.</source>
+        <translation>
+            <numerusform>Partiellement écrit&#xa0;: %1 (%n octet sur %2).</numerusform>
+            <numerusform>Partiellement écrit&#xa0;: %1 (%n octets sur %2).</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%1 were partly put back: %n of their %2 bytes.</source>
+        <translation>
+            <numerusform>Partiellement remis en place&#xa0;: %1 (%n octet sur %2).</numerusform>
+            <numerusform>Partiellement remis en place&#xa0;: %1 (%n octets sur %2).</numerusform>
+        </translation>
     </message>
 </context>
 <context>

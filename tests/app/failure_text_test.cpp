@@ -1,37 +1,55 @@
+// The library's failure words reach the user through the window's translations: the facts pass
+// through whole, and each language has its own plural forms.
+
 #include "app/failure_text.h"
 
-#include <cerrno>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <system_error>
+#include <vector>
 
+#include <QLocale>
 #include <QTest>
 
+#include "app/translations.h"
 #include "state/state_error.h"
 
 namespace {
 
 using Process::Failure;
-using Process::HitPointBox;
+using Process::PartlyWritten;
 using Process::SavePart;
 using Process::StateFailure;
 
-[[nodiscard]] std::error_code System(int error) {
-    return {error, std::generic_category()};
+// A reason that reads the same in every locale, unlike the system's.
+class FixedReason : public std::error_category {
+public:
+    [[nodiscard]] const char* name() const noexcept override { return "fixed"; }
+    [[nodiscard]] std::string message(int) const override { return "the disk is on fire"; }
+};
+
+[[nodiscard]] std::error_code OnFire() {
+    static const FixedReason reason;
+    return {1, reason};
 }
 
+const std::string kFile = "/saves/slot 1.zst";
+
 [[nodiscard]] StateFailure Saving(StateFailure failure, std::vector<SavePart> written,
-                                  std::size_t flushed, std::vector<SavePart> unwritten) {
+                                  std::size_t flushed, std::vector<SavePart> unwritten,
+                                  std::optional<PartlyWritten> partly = std::nullopt) {
+    failure.file = kFile;
     failure.saving = true;
     failure.written = std::move(written);
     failure.flushed = flushed;
+    failure.partly = partly;
     failure.unwritten = std::move(unwritten);
     return failure;
 }
 
-[[nodiscard]] StateFailure Undoing(StateFailure failure, std::vector<SavePart> putBack,
-                                   std::size_t flushed, std::vector<SavePart> notPutBack) {
-    failure = Saving(std::move(failure), std::move(putBack), flushed, std::move(notPutBack));
-    failure.saving = false;
-    failure.undoing = true;
-    return failure;
+[[nodiscard]] StateFailure TooShort(std::uint64_t size) {
+    return {.kind = Failure::TooShort, .file = kFile, .size = size};
 }
 
 }  // namespace
@@ -42,116 +60,132 @@ class FailureTextTest : public QObject {
     Q_OBJECT
 
 private slots:
-    // Untranslated, the window words each failure as the library's English description does.
-    void saysWhatTheLibraryDescribes_data() {
+    void inTheUserLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
         QTest::addColumn<StateFailure>("failure");
-        const std::string file = "/saves/slot 1.zst";
-        const auto row = [](const char* name, const StateFailure& failure) {
-            QTest::newRow(name) << failure;
-        };
-        row("open", {.kind = Failure::Open, .file = file, .code = System(ENOENT)});
-        row("examine", {.kind = Failure::Examine, .file = file, .code = System(EACCES)});
-        row("read", {.kind = Failure::Read, .file = file, .code = System(EIO)});
-        row("ended early", {.kind = Failure::EndedEarly, .file = file, .position = 5334});
-        row("not a regular file", {.kind = Failure::NotRegularFile, .file = file});
-        row("too short", {.kind = Failure::TooShort, .file = file, .size = 100});
-        row("out of reach",
-            {.kind = Failure::OutOfReach, .file = file, .size = 4000, .position = 5334});
-        row("gold with a group separator", {.kind = Failure::GoldRefused,
-                                            .text = "12ab",
-                                            .decimalSeparator = ",",
-                                            .groupSeparators = {"."}});
-        row("gold with two group separators", {.kind = Failure::GoldRefused,
-                                               .text = "1 2 3",
-                                               .decimalSeparator = ",",
-                                               .groupSeparators = {"\u202F", "\u00A0"}});
-        row("gold without a group separator",
-            {.kind = Failure::GoldRefused, .text = "x", .decimalSeparator = "."});
-        row("left hit points",
-            {.kind = Failure::HitPointsRefused, .text = "70000", .box = HitPointBox::Left});
-        row("right hit points",
-            {.kind = Failure::HitPointsRefused, .text = "abc", .box = HitPointBox::Right});
-        row("save, nothing written",
-            Saving({.kind = Failure::Open, .file = file, .code = System(EACCES)}, {}, 0,
-                   {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints}));
-        row("save, written but not flushed",
-            Saving({.kind = Failure::Write, .file = file, .code = System(ENOSPC)},
-                   {SavePart::Gold, SavePart::SpellCount, SavePart::SpellList}, 0,
-                   {SavePart::ItemList, SavePart::LeftHitPoints, SavePart::RightHitPoints}));
-        row("save, some flushed",
-            Saving({.kind = Failure::Flush, .file = file, .code = System(EIO)},
-                   {SavePart::Gold, SavePart::ItemList, SavePart::LeftHitPoints}, 2,
-                   {SavePart::RightHitPoints}));
-        row("save, all written, close failed",
-            Saving({.kind = Failure::Close, .file = file, .code = System(EIO)},
-                   {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints}, 3, {}));
-        row("save, replaced", Saving({.kind = Failure::Replaced, .file = file}, {SavePart::Gold}, 1,
-                                     {SavePart::LeftHitPoints, SavePart::RightHitPoints}));
-        row("save, size changed",
-            Saving({.kind = Failure::SizeChanged, .file = file, .size = 278528, .newSize = 0},
-                   {SavePart::Gold, SavePart::LeftHitPoints}, 2, {SavePart::RightHitPoints}));
-        const std::vector<SavePart> all{SavePart::Gold, SavePart::ItemList, SavePart::LeftHitPoints,
-                                        SavePart::RightHitPoints};
-        row("undo, changed since the save", Undoing({.kind = Failure::ChangedSinceSave,
-                                                     .file = file,
-                                                     .position = 5428,
-                                                     .part = SavePart::ItemList},
-                                                    {}, 0, all));
-        row("undo, replaced before it began",
-            Undoing({.kind = Failure::Replaced, .file = file}, {}, 0, all));
-        row("undo, size changed",
-            Undoing({.kind = Failure::SizeChanged, .file = file, .size = 278528, .newSize = 278529},
-                    {}, 0, all));
-        row("undo, open failed",
-            Undoing({.kind = Failure::Open, .file = file, .code = System(EACCES)}, {}, 0, all));
-        row("undo, part put back",
-            Undoing({.kind = Failure::Write, .file = file, .code = System(EIO)},
-                    {SavePart::Gold, SavePart::ItemList}, 1,
-                    {SavePart::LeftHitPoints, SavePart::RightHitPoints}));
-        row("undo, replaced after a part",
-            Undoing({.kind = Failure::Replaced, .file = file}, {SavePart::Gold, SavePart::ItemList},
-                    2, {SavePart::LeftHitPoints, SavePart::RightHitPoints}));
-        row("undo, all put back, close failed",
-            Undoing({.kind = Failure::Close, .file = file, .code = System(EIO)}, all, 4, {}));
+        QTest::addColumn<QString>("words");
+        const QLocale german(QLocale::German, QLocale::Germany);
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale english(QLocale::English, QLocale::UnitedKingdom);
+        const StateFailure partly =
+            Saving({.kind = Failure::Write, .code = OnFire()}, {SavePart::Gold, SavePart::ItemList},
+                   1, {SavePart::RightHitPoints}, PartlyWritten{SavePart::LeftHitPoints, 1});
+
+        QTest::newRow("German, 1 byte")
+            << german << TooShort(1)
+            << QString(
+                   "„/saves/slot 1.zst“ ist zu kurz für einen Speicherstand: Die Datei hat 1 "
+                   "Byte, ein Speicherstand hat mindestens 5523.");
+        QTest::newRow("German, 100 bytes")
+            << german << TooShort(100)
+            << QString(
+                   "„/saves/slot 1.zst“ ist zu kurz für einen Speicherstand: Die Datei hat 100 "
+                   "Bytes, ein Speicherstand hat mindestens 5523.");
+        QTest::newRow("German, partly written")
+            << german << partly
+            << QString(
+                   "In „/saves/slot 1.zst“ konnte nicht geschrieben werden: the disk is on "
+                   "fire. Geschrieben und auf den Datenträger übertragen: das Gold. "
+                   "Geschrieben, aber womöglich nicht in der Datei: die Gegenstandsliste. "
+                   "Teilweise geschrieben: die linken Trefferpunkte (1 Byte von 2). Nicht "
+                   "geschrieben: die rechten Trefferpunkte.");
+        QTest::newRow("German, a size past an int")
+            << german
+            << Saving({.kind = Failure::SizeChanged, .size = 6000, .newSize = 3'000'000'000}, {}, 0,
+                      {SavePart::LeftHitPoints, SavePart::RightHitPoints},
+                      PartlyWritten{SavePart::Gold, 2})
+            << QString(
+                   "Die Größe von „/saves/slot 1.zst“ hat sich während des Speicherns von "
+                   "6000 auf 3000000000 Bytes geändert: Ein anderes Programm schreibt in die "
+                   "Datei. Teilweise geschrieben: das Gold (2 Bytes von 4). Nicht geschrieben: "
+                   "die linken Trefferpunkte und die rechten Trefferpunkte.");
+        QTest::newRow("German, a folder")
+            << german
+            << StateFailure{.kind = Failure::NotRegularFile, .file = "/saves", .folder = true}
+            << QString("„/saves“ ist ein Ordner und kann daher kein Speicherstand sein.");
+        QTest::newRow("French, 0 bytes")
+            << french << TooShort(0)
+            << QString(
+                   "«\u00A0/saves/slot 1.zst\u00A0» est trop court pour être une sauvegarde "
+                   "d’état\u00A0: il fait 0 octet, et une sauvegarde d’état en fait au moins "
+                   "5523.");
+        QTest::newRow("French, 2 bytes")
+            << french << TooShort(2)
+            << QString(
+                   "«\u00A0/saves/slot 1.zst\u00A0» est trop court pour être une sauvegarde "
+                   "d’état\u00A0: il fait 2 octets, et une sauvegarde d’état en fait au moins "
+                   "5523.");
+        QTest::newRow("French, lengthened by the save")
+            << french
+            << Saving({.kind = Failure::SizeChanged,
+                       .size = 6000,
+                       .newSize = 5335,
+                       .lengthenedBy = SavePart::LeftHitPoints},
+                      {SavePart::Gold, SavePart::ItemList, SavePart::LeftHitPoints}, 2,
+                      {SavePart::RightHitPoints})
+            << QString(
+                   "La taille de «\u00A0/saves/slot 1.zst\u00A0» est passée de 6000 à 5335 octets "
+                   "pendant l’enregistrement\u00A0: un autre programme a raccourci le fichier, "
+                   "puis cet enregistrement l’a lui-même rallongé jusque-là en écrivant les "
+                   "points de vie de gauche, une partie qui se termine précisément à cet "
+                   "endroit. Écrit et enregistré sur le disque\u00A0: l’or et la liste d’objets. "
+                   "Écrit, mais peut-être absent du fichier\u00A0: les points de vie de "
+                   "gauche. Non écrit\u00A0: les points de vie de droite.");
+        QTest::newRow("English, 1 byte")
+            << english << TooShort(1)
+            << QString(
+                   "\"/saves/slot 1.zst\" is too short to be a save state: it has 1 byte, and a "
+                   "save state has at least 5523.");
+        QTest::newRow("English, partly written")
+            << english << partly
+            << QString(
+                   "Could not write \"/saves/slot 1.zst\": the disk is on fire. Gold had been "
+                   "written and flushed to disk. The item list had been written, but may not "
+                   "be in the file. The left hit points were partly written: 1 of their 2 "
+                   "bytes. The right hit points had not been written.");
+        QTest::newRow("English, a name with %2 and a byte that is not text")
+            << english
+            << StateFailure{.kind = Failure::Open, .file = "/saves/%2 \xFF.zst", .code = OnFire()}
+            << QString(R"(Could not open "/saves/%2 \xFF.zst": the disk is on fire.)");
     }
-    void saysWhatTheLibraryDescribes() {
+    void inTheUserLanguage() {
+        QFETCH(QLocale, locale);
         QFETCH(StateFailure, failure);
-        QCOMPARE(FailureText::Of(failure), QString::fromStdString(Process::Describe(failure)));
+        QFETCH(QString, words);
+        const Translations translations(locale);
+        QCOMPARE(FailureText::Of(failure), words);
     }
 
-    void partialSaveInFull() {
-        const StateFailure failure =
-            Saving({.kind = Failure::Write, .file = "/saves/slot.zst", .code = System(EIO)},
-                   {SavePart::Gold, SavePart::ItemList}, 1,
-                   {SavePart::LeftHitPoints, SavePart::RightHitPoints});
-        QCOMPARE(FailureText::Of(failure),
-                 QString("Could not write \"/saves/slot.zst\": Input/output error. Gold had been "
-                         "written and flushed to disk. The item list had been written, but may "
-                         "not be in the file. The left hit points and the right hit points had "
-                         "not been written."));
+    void warningInTheUserLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("words");
+        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany)
+                                << QString(
+                                       "„/saves/slot 1.zst“ ist gespeichert: Alle Teile wurden "
+                                       "geschrieben und auf den Datenträger übertragen, aber "
+                                       "das anschließende Schließen der Datei ist "
+                                       "fehlgeschlagen: the disk is on fire.");
+        QTest::newRow("French")
+            << QLocale(QLocale::French, QLocale::France)
+            << QString(
+                   "«\u00A0/saves/slot 1.zst\u00A0» est enregistré\u00A0: toutes les parties ont "
+                   "été "
+                   "écrites et enregistrées sur le disque, mais sa fermeture a ensuite "
+                   "échoué\u00A0: the disk is on fire.");
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates)
+                                 << QString(
+                                        "\"/saves/slot 1.zst\" is saved: every part was "
+                                        "written and flushed to disk, but closing it "
+                                        "afterwards failed: the disk is on fire.");
     }
-
-    void refusedUndoInFull() {
-        const StateFailure failure =
-            Undoing({.kind = Failure::ChangedSinceSave,
-                     .file = "/saves/slot.zst",
-                     .position = 3976,
-                     .part = SavePart::Gold},
-                    {}, 0, {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints});
-        QCOMPARE(FailureText::Of(failure),
-                 QString("Could not undo the save of \"/saves/slot.zst\": the file has changed "
-                         "since the save, by another program: undoing would overwrite that "
-                         "change. The save's bytes for gold are no longer there. Nothing was "
-                         "put back."));
-    }
-
-    // A "%2" in a file name is part of the name, not a place for a number.
-    void fileNameIsTakenAsItIs() {
-        const StateFailure failure{
-            .kind = Failure::TooShort, .file = "/saves/%2 100%.zst", .size = 7};
-        QCOMPARE(FailureText::Of(failure),
-                 QString("\"/saves/%2 100%.zst\" is too short to be a save state: it has 7 bytes, "
-                         "and a save state has at least 5523."));
+    void warningInTheUserLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, words);
+        const Translations translations(locale);
+        const StateFailure warning =
+            Saving({.kind = Failure::Close, .code = OnFire()},
+                   {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints}, 3, {});
+        QCOMPARE(FailureText::OfWarning(warning), words);
     }
 };
 

@@ -1,16 +1,18 @@
 #!/bin/bash
 # Fails when a text of the editor has no German or French translation yet: lupdate collects the
-# texts of app/ into copies of the .ts files, and every entry of the copies must be translated.
-# Usage: translations_complete.sh path/to/lupdate path/to/app
+# texts of app/ and of the further sources given (the library's failure words) into copies of the
+# .ts files, and every entry of the copies must be translated.
+# Usage: translations_complete.sh path/to/lupdate path/to/app [SOURCE...]
 set -euo pipefail
 
 lupdate=$1
 app=$2
+shift 2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 cp "$app"/translations/*.ts "$work/"
-"$lupdate" -silent -locations none -no-obsolete -I "$app/.." "$app"/*.cpp "$app"/*.h -ts "$work"/*.ts \
+"$lupdate" -silent -locations none -no-obsolete -I "$app/.." "$app"/*.cpp "$app"/*.h "$@" -ts "$work"/*.ts \
     2>/dev/null
 
 # Prints "FILE: SOURCE" for every entry without a translation.
