@@ -3,6 +3,7 @@
 // among them, are in refused_files_test.)
 
 #include <cerrno>
+#include <functional>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -17,34 +18,42 @@ namespace {
 
 // A file refused after it was opened kept its descriptor open: the refusal was thrown from
 // StateFile's constructor, where its destructor never runs, and fuzz-save ran out of descriptors
-// after about 337,000 inputs. Here the fstat of the open file fails.
+// after about 337,000 inputs. The constructor now holds a look before it opens anything; here the
+// fstat of the look or the open through it fails, for a load and for a save, and every
+// descriptor is closed all the same.
 class RefusedAfterOpeningTest : public SaveStateTest {};
 
-TEST_F(RefusedAfterOpeningTest, AFileWhoseStatusCannotBeReadIsClosed) {
-    const auto statOf = [](auto&& run) {
-        ScriptedFileSystem recorded;
-        run(recorded);
-        return recorded.Numbers("stat").front();
-    };
+TEST_F(RefusedAfterOpeningTest, AFileWhoseStatusCannotBeReadOrThatCannotBeOpenedIsClosed) {
     const auto load = [&](FileSystem& files) {
         EditorValues values;
-        ReadState(name, values, files);
+        static_cast<void>(ReadState(name, values, files));
     };
     const auto save = [&](FileSystem& files) {
-        WriteState(name, EditorValues{"9999", "80", "120"}, {}, files);
+        static_cast<void>(WriteState(name, EditorValues{"9999", "80", "120"}, {}, files));
     };
-    ScriptedFileSystem loading(statOf(load), EIO);
-    EXPECT_THROW(load(loading), StateError);
-    EXPECT_EQ(loading.Count("open"), 1u);
-    EXPECT_EQ(loading.OpenDescriptors(), 0u);
-
-    const std::size_t statOfSave = statOf(save);
-    WriteAll(path, original);
-    ScriptedFileSystem saving(statOfSave, EIO);
-    EXPECT_THROW(save(saving), StateError);
-    EXPECT_EQ(saving.Count("open"), 1u);
-    EXPECT_EQ(saving.OpenDescriptors(), 0u);
-    EXPECT_EQ(ReadAll(path), original);
+    struct Case {
+        const char* label;
+        std::function<void(FileSystem&)> run;
+        const char* failing;  // the first call of this kind fails
+    };
+    const Case cases[] = {
+        {"load, fstat", load, "stat"},
+        {"load, open", load, "open"},
+        {"save, fstat", save, "stat"},
+        {"save, open", save, "open"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.label);
+        ScriptedFileSystem recorded;
+        c.run(recorded);
+        WriteAll(path, original);
+        ScriptedFileSystem files(recorded.Numbers(c.failing).front(), EIO);
+        EXPECT_THROW(c.run(files), StateError);
+        EXPECT_EQ(files.Count("look"), 1u);
+        EXPECT_EQ(files.Count("close(look)"), 1u);
+        EXPECT_EQ(files.OpenDescriptors(), 0u);
+        EXPECT_EQ(ReadAll(path), original);
+    }
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ protected:
     void LoadAndSave(const std::string& fileName) {
         EditorValues values;
         ReadState(fileName, values);
-        WriteState(fileName, edit);
+        static_cast<void>(WriteState(fileName, edit));
         ReadState(fileName, values);
         EXPECT_EQ(values.gold, "77");
         EXPECT_EQ(values.hitPointsLeft, "88");
@@ -140,7 +140,7 @@ TEST_F(HostileFilesTest, UnreadableAndReadOnlyFilesAreReportedNotDamaged) {
     const auto readOnly = RefusalAsUnprivilegedUser([&] {
         EditorValues values;
         ReadState(name, values);
-        WriteState(name, edit);
+        static_cast<void>(WriteState(name, edit));
     });
     ASSERT_TRUE(readOnly.has_value()) << "saved a read-only file";
     EXPECT_TRUE(readOnly->saving) << "the load of a read-only file failed";

@@ -16,7 +16,7 @@ class ReadStateTest : public SaveStateTest {
 protected:
     EditorValues Loaded() {
         EditorValues values;
-        ReadState(name, values);
+        static_cast<void>(ReadState(name, values));
         return values;
     }
 
@@ -26,7 +26,7 @@ protected:
         EditorValues values{"g", "l", "r"};
         values.items[3] = true;
         try {
-            ReadState(fileName, values);
+            static_cast<void>(ReadState(fileName, values));
         } catch (const StateError& error) {
             EXPECT_EQ(values.gold, "g");
             EXPECT_EQ(values.hitPointsLeft, "l");
@@ -63,7 +63,7 @@ TEST_F(ReadStateTest, ShowsGoldSignedAndHitPointsUnsigned) {
 TEST_F(ReadStateTest, SetsTheTextsOnlyAndNeverWrites) {
     EditorValues values{"1", "2", "3", {true, false, true, false, true, false, true}, true};
     ScriptedFileSystem files;
-    ReadState(name, values, files);
+    static_cast<void>(ReadState(name, values, files));
     EXPECT_EQ(values.items, (std::array{true, false, true, false, true, false, true}));
     EXPECT_TRUE(values.spells);
     EXPECT_EQ(ReadAll(path), original);
@@ -72,12 +72,33 @@ TEST_F(ReadStateTest, SetsTheTextsOnlyAndNeverWrites) {
     EXPECT_LE(files.Count("read"), 3u);
     EXPECT_EQ(files.Count("write"), 0u);
     EXPECT_EQ(files.Count("close"), 1u);
+    EXPECT_EQ(files.Count("close(look)"), 1u);
+    EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+// A load looks at the name, examines what it found, opens that file read-only, and keeps the
+// look as the file loaded for as long as the result lives.
+TEST_F(ReadStateTest, HoldsTheFileLoadedWhileTheResultLives) {
+    ScriptedFileSystem files;
+    {
+        const LoadedState loaded = LoadState(name, files);
+        EXPECT_EQ(files.OpenDescriptors(), 1u);
+        const FileStamp stamp = loaded.file.Stamp();
+        EXPECT_EQ(stamp.size, original.size());
+        EXPECT_EQ(loaded.file.Now(), stamp);
+        std::filesystem::remove(path);
+        EXPECT_EQ(loaded.file.Now().value_or(FileStamp{}).inode, stamp.inode)
+            << "the file loaded is still there to examine";
+    }
+    EXPECT_EQ(files.OpenDescriptors(), 0u);
+    EXPECT_EQ(files.Trace(), "look stat open read 3975+4 read 5333+4 close stat stat close(look)");
+    EXPECT_TRUE(files.Calls().front().pathOnly);
 }
 
 TEST_F(ReadStateTest, EmptyNameDoesNothing) {
     EditorValues values{"1", "2", "3"};
     ScriptedFileSystem files;
-    ReadState("", values, files);
+    static_cast<void>(ReadState("", values, files));
     EXPECT_EQ(values.gold, "1");
     EXPECT_EQ(values.hitPointsLeft, "2");
     EXPECT_EQ(values.hitPointsRight, "3");

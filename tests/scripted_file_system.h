@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 
 #include <algorithm>
@@ -30,7 +32,19 @@ public:
         int flags = 0;          // open flags
         std::size_t count = 0;  // bytes asked to read or write
         off_t offset = 0;
-        int fd = -1;  // the descriptor used, or for an open the one it returned
+        int fd = -1;   // the descriptor used, or for a look or an open the one it returned
+        int via = -1;  // for an open: the look descriptor it went through
+        // For a look or an open that returned a descriptor: what the descriptor stands for (the
+        // S_IFMT bits of its mode) and whether it can only name the file (O_PATH), found by the
+        // real fstat and fcntl before anything else could use it.
+        mode_t type = 0;
+        bool pathOnly = false;
+        bool ofLook = false;  // for a close: the descriptor came from a look
+
+        // The call's word in Trace(): its operation, "close(look)" for the close of a look.
+        [[nodiscard]] std::string Name() const {
+            return operation == "close" && ofLook ? "close(look)" : operation;
+        }
     };
 
     ScriptedFileSystem() = default;
@@ -59,10 +73,11 @@ public:
     }
 
     int Look(const char* path) override {
-        return Opened("look", 0, [&] { return SystemFileSystem().Look(path); });
+        return Opened({.operation = "look"}, [&] { return SystemFileSystem().Look(path); });
     }
     int Reopen(int lookFd, int flags) override {
-        return Opened("open", flags, [&] { return SystemFileSystem().Reopen(lookFd, flags); });
+        return Opened({.operation = "open", .flags = flags, .via = lookFd},
+                      [&] { return SystemFileSystem().Reopen(lookFd, flags); });
     }
     int Stat(int fd, Status& status) override {
         return Begin({.operation = "stat", .fd = fd}) ? SystemFileSystem().Stat(fd, status) : -1;
@@ -86,10 +101,11 @@ public:
     }
     int Close(int fd) override {
         // A failing close still releases the descriptor, as close(2) does on Linux.
-        const bool pass = Begin({.operation = "close", .fd = fd});
+        const bool pass = Begin({.operation = "close", .fd = fd, .ofLook = looks_.contains(fd)});
         const int error = errno;
         const int result = SystemFileSystem().Close(fd);
         open_.erase(fd);
+        looks_.erase(fd);
         if (!pass) {
             errno = error;
             return -1;
@@ -98,54 +114,74 @@ public:
     }
 
     [[nodiscard]] const std::vector<Call>& Calls() const { return calls_; }
-    [[nodiscard]] std::size_t Count(const std::string& operation) const {
-        return static_cast<std::size_t>(
-            std::count_if(calls_.begin(), calls_.end(),
-                          [&](const Call& call) { return call.operation == operation; }));
-    }
-    // The numbers of the calls of one operation, in order.
-    [[nodiscard]] std::vector<std::size_t> Numbers(const std::string& operation) const {
+    // How many calls have this word in Trace(): "close" counts the closes of opened handles only,
+    // "close(look)" those of look descriptors.
+    [[nodiscard]] std::size_t Count(const std::string& name) const { return Numbers(name).size(); }
+    // The numbers of the calls with this word in Trace(), in order.
+    [[nodiscard]] std::vector<std::size_t> Numbers(const std::string& name) const {
         std::vector<std::size_t> numbers;
         for (std::size_t i = 0; i < calls_.size(); ++i) {
-            if (calls_[i].operation == operation) {
+            if (calls_[i].Name() == name) {
                 numbers.push_back(i + 1);
             }
         }
         return numbers;
     }
     // The calls in order, separated by spaces, each read and write with its offset and length:
-    // "look open stat read 3975+4 write 3975+4 flush stat close".
+    // "look stat open read 3975+4 write 3975+4 flush stat close close(look)".
     [[nodiscard]] std::string Trace() const {
         std::string trace;
         for (const Call& call : calls_) {
             trace += trace.empty() ? "" : " ";
-            trace += call.operation;
+            trace += call.Name();
             if (call.operation == "read" || call.operation == "write") {
                 trace += ' ' + std::to_string(call.offset) + '+' + std::to_string(call.count);
             }
         }
         return trace;
     }
-    // Whether every call from an open up to its close went through the descriptor that open
-    // returned, and none went through a descriptor outside those spans.
+    // Whether the handles of a load, a save or an undo kept to their own descriptors, one handle
+    // at a time: a look, a stat of the descriptor it returned, an open through that very
+    // descriptor, then every call through the descriptor the open returned, up to its close. A
+    // look descriptor is used for nothing else, is closed only while no handle is open, and
+    // never twice.
     [[nodiscard]] bool EachHandleUsesItsOwnDescriptor() const {
+        std::set<int> looks;  // open look descriptors
+        int looked = -1;      // the last look's, until a handle is opened through it
         int handle = -1;
         for (const Call& call : calls_) {
-            if (call.operation == "open") {
+            const std::string& operation = call.operation;
+            if (operation == "look") {
                 if (handle >= 0) {
-                    return false;  // a second handle opened before the first was closed
+                    return false;
+                }
+                looked = call.fd;
+                if (call.fd >= 0) {
+                    looks.insert(call.fd);
+                }
+            } else if (operation == "open") {
+                if (handle >= 0 || call.via < 0 || call.via != looked) {
+                    return false;
                 }
                 handle = call.fd;
-            } else if (call.operation != "look" && (handle < 0 || call.fd != handle)) {
+                looked = -1;
+            } else if (operation == "stat" && handle < 0) {
+                if (call.fd < 0 || call.fd != looked) {
+                    return false;
+                }
+            } else if (operation == "close" && call.ofLook) {
+                if (handle >= 0 || looks.erase(call.fd) == 0) {
+                    return false;
+                }
+            } else if (handle < 0 || call.fd != handle) {
                 return false;
-            }
-            if (call.operation == "close") {
+            } else if (operation == "close") {
                 handle = -1;
             }
         }
         return true;
     }
-    // Descriptors opened through this object and not closed yet.
+    // Descriptors opened through this object and not closed yet, look descriptors included.
     [[nodiscard]] std::size_t OpenDescriptors() const { return open_.size(); }
 
 private:
@@ -155,17 +191,26 @@ private:
         std::function<void()> before;
     };
 
-    // Records an open of either kind, and the descriptor it returned.
-    template <typename Call>
-    int Opened(const char* operation, int flags, const Call& call) {
-        if (!Begin({operation, flags})) {
+    // Records an open of either kind, the descriptor it returned and what that stands for.
+    template <typename System>
+    int Opened(Call call, const System& system) {
+        if (!Begin(std::move(call))) {
             return -1;
         }
-        const int fd = call();
+        const int fd = system();
+        Call& recorded = calls_.back();
+        recorded.fd = fd;
         if (fd >= 0) {
+            const int error = errno;
+            struct stat info {};
+            recorded.type = ::fstat(fd, &info) == 0 ? info.st_mode & S_IFMT : 0;
+            recorded.pathOnly = (::fcntl(fd, F_GETFL) & O_PATH) != 0;
+            errno = error;
             open_.insert(fd);
+            if (recorded.operation == "look") {
+                looks_.insert(fd);
+            }
         }
-        calls_.back().fd = fd;
         return fd;
     }
 
@@ -202,6 +247,7 @@ private:
     const Script* current_ = nullptr;
     std::optional<std::size_t> limitEvery_;
     std::set<int> open_;
+    std::set<int> looks_;  // the open descriptors that came from a look
 };
 
 }  // namespace Process::testing

@@ -85,34 +85,54 @@ expect 1 "" save-undo "$round" 1 7e4 0 00000000
 cmp -s "$folder/original.zst" "$round" || { echo "FAIL: a refused save-undo changed the file"; failures=$((failures + 1)); }
 expect 0 "" save-undo "" 1 2 3 00000000
 
-# refused LABEL WORDS BYTES SAVE-UNDO-ARGS...: another program changes the file between the save
-# and the undo (the command after TICKS); the undo is refused with WORDS on stderr, nothing put
-# back, and the file then holds BYTES at 3976..3979 (the save's gold).
+# refused LABEL FIGURES GOLD COMMAND...: another program (COMMAND) changes the file between the
+# save and the undo of save-undo "$round" 5 6 7 00000000; the undo is refused (exit 1) with each
+# of FIGURES (separated by "|": sizes or the system's reason, not the wording around them) on
+# stderr, and puts nothing back: the file is byte for byte as COMMAND left it, or still gone, and
+# holds GOLD at 3976..3979 (the save's gold).
 refused() {
-    local label=$1 words=$2 gold=$3
+    local label=$1 figures=$2 gold=$3
     shift 3
     cp "$folder/original.zst" "$round"
+    local left="$folder/left.zst"  # the file as COMMAND left it
+    rm -f "$left"
     local message code
-    message=$("$driver" save-undo "$@" 2>&1 >/dev/null)
+    message=$(ROUND="$round" LEFT="$left" "$driver" save-undo "$round" 5 6 7 00000000 \
+        sh -c '"$@" || exit; [ ! -e "$ROUND" ] || cp "$ROUND" "$LEFT"' sh "$@" 2>&1 >/dev/null)
     code=$?
-    if [[ $code != 1 || $message != *"$words"* || $message != *"Nothing was put back." ]]; then
-        printf 'FAIL: %s: exit %s, %q\n' "$label" "$code" "$message"
+    local missing="" figure
+    local -a wanted=()
+    [[ -z $figures ]] || IFS='|' read -r -a wanted <<<"$figures"
+    for figure in "${wanted[@]}"; do
+        [[ $message == *"$figure"* ]] || missing+=" $figure"
+    done
+    if [[ $code != 1 || -n $missing ]]; then
+        printf 'FAIL: %s: exit %s, %q (missing:%s)\n' "$label" "$code" "$message" "$missing"
         failures=$((failures + 1))
     fi
-    local now
-    now=$(od -An -tx1 -j3975 -N4 "$round" 2>/dev/null | tr -d ' ')
-    [[ $now == "$gold" ]] || { echo "FAIL: $label: gold holds $now, not $gold"; failures=$((failures + 1)); }
+    if [[ -e "$left" ]]; then
+        cmp -s "$left" "$round" || { echo "FAIL: $label: the refused undo wrote into the file"; failures=$((failures + 1)); }
+        local now
+        now=$(od -An -tx1 -j3975 -N4 "$round" | tr -d ' ')
+        [[ $now == "$gold" ]] || { echo "FAIL: $label: gold holds $now, not $gold"; failures=$((failures + 1)); }
+    elif [[ -e "$round" ]]; then
+        echo "FAIL: $label: the undo created the file"
+        failures=$((failures + 1))
+    fi
 }
-refused "the left word changed" "bytes for the left hit points are no longer there" 05000000 \
-    "$round" 5 6 7 00000000 sh -c 'printf "\001" | dd of="$0" bs=1 seek=5333 conv=notrunc status=none' "$round"
-refused "shortened" "changed from 6000 to 5999 bytes" 05000000 \
-    "$round" 5 6 7 00000000 truncate -s 5999 "$round"
+refused "the left word changed" "" 05000000 \
+    sh -c 'printf "\001" | dd of="$0" bs=1 seek=5333 conv=notrunc status=none' "$round"
+refused "shortened" "6000|5999" 05000000 truncate -s 5999 "$round"
 head -c 6000 /dev/zero >"$folder/other.zst"
-refused "renamed over" "is no longer the file that was saved" 00000000 \
-    "$round" 5 6 7 00000000 mv "$folder/other.zst" "$round"
-refused "deleted" "No such file or directory" "" \
-    "$round" 5 6 7 00000000 rm "$round"
-[[ ! -e "$round" ]] || { echo "FAIL: an undo of a deleted file created it"; failures=$((failures + 1)); }
+refused "renamed over" "" 00000000 mv "$folder/other.zst" "$round"
+refused "deleted" "No such file or directory" "" rm "$round"
+# A copy of the saved file renamed over it twice: the second copy may be given the saved file's
+# inode number once nothing holds that file, and it holds the save's very bytes; the session holds
+# the saved file, so the copy is refused.
+refused "a copy renamed over it twice" "" 05000000 \
+    sh -c 'for i in 1 2; do cp "$0" "$0.new" && mv "$0.new" "$0" || exit; done' "$round"
+refused "deleted and written again" "" 05000000 \
+    sh -c 'cp "$0" "$0.copy" && rm "$0" && cat "$0.copy" >"$0" && rm "$0.copy"' "$round"
 
 if ((failures > 0)); then
     echo "$failures driver checks failed"

@@ -10,6 +10,7 @@
 
 #include "save_state_fixture.h"
 #include "state/file_system.h"
+#include "state/held_file.h"
 #include "state/process.h"
 #include "state/save_record.h"
 #include "state/state_error.h"
@@ -75,20 +76,28 @@ protected:
 
     static constexpr std::size_t kSize = 6000;
 
-    // Saves `values` and returns what the save replaced; `saved` is the file the save left.
-    [[nodiscard]] SaveRecord Save(const EditorValues& values) {
-        std::optional<SaveRecord> record = WriteState(name, values);
+    // Saves `values` and returns what the save replaced; `saved` is the file the save left, and
+    // `held` the file it wrote, which an undo must reach.
+    [[nodiscard]] SaveRecord Save(const EditorValues& values,
+                                  FileSystem& files = SystemFileSystem()) {
+        SavedState state = SaveState(name, values, {}, files);
+        EXPECT_FALSE(state.warning.has_value());
         saved = ReadAll(path);
-        EXPECT_TRUE(record.has_value());
-        return record.value_or(SaveRecord{});
+        held.emplace(std::move(state.file));
+        return std::move(state.record);
+    }
+
+    // Undoes `record`, which the last Save() made, through `files`.
+    UndoneState Undo(const SaveRecord& record, FileSystem& files = SystemFileSystem()) const {
+        return UndoSave(record, *held, files);
     }
 
     // Undoes `record` through `files` and returns its failure; an undo that succeeds fails the
     // test.
-    [[nodiscard]] static std::optional<StateError> FailedUndo(
-        const SaveRecord& record, FileSystem& files = SystemFileSystem()) {
+    [[nodiscard]] std::optional<StateError> FailedUndo(
+        const SaveRecord& record, FileSystem& files = SystemFileSystem()) const {
         try {
-            static_cast<void>(UndoSave(record, files));
+            static_cast<void>(Undo(record, files));
         } catch (const StateError& error) {
             return error;
         }
@@ -97,6 +106,7 @@ protected:
     }
 
     Bytes saved;
+    std::optional<HeldFile> held;
 };
 
 }  // namespace Process::testing

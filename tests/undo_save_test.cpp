@@ -140,13 +140,12 @@ TEST_F(UndoSaveTest, SaveThenUndoGivesBackTheOriginalFile) {
         ASSERT_TRUE(WordBytes(LenientReading(values.hitPointsRight)).has_value());
         WriteAll(path, before);
 
-        const std::optional<SaveRecord> record = WriteState(name, values);
-        ASSERT_TRUE(record.has_value());
+        const SaveRecord record = Save(values);
         const Bytes after = ReadAll(path);
-        EXPECT_EQ(record->file, name);
-        EXPECT_EQ(record->stamp, CurrentStamp(name));
-        ASSERT_EQ(PartsOf(*record), PartsWritten(values));
-        for (const ReplacedRange& range : record->ranges) {
+        EXPECT_EQ(record.file, name);
+        EXPECT_EQ(record.stamp, held->Now());
+        ASSERT_EQ(PartsOf(record), PartsWritten(values));
+        for (const ReplacedRange& range : record.ranges) {
             const Range& at = kRanges.at(range.part);
             EXPECT_EQ(range.position, at.position);
             ASSERT_EQ(range.before.size(), at.width);
@@ -154,12 +153,13 @@ TEST_F(UndoSaveTest, SaveThenUndoGivesBackTheOriginalFile) {
             EXPECT_EQ(range.before, Slice(before, at.position, at.width));
             EXPECT_EQ(range.after, Slice(after, at.position, at.width));
         }
-        EXPECT_TRUE(SameBytes(after, WithRanges(before, *record, kAllParts, false)))
+        EXPECT_TRUE(SameBytes(after, WithRanges(before, record, kAllParts, false)))
             << "the save changed a byte outside its record";
 
-        const FileStamp stamp = UndoSave(*record);
+        const UndoneState undone = Undo(record);
         ASSERT_TRUE(SameBytes(ReadAll(path), before));
-        EXPECT_EQ(stamp, CurrentStamp(name));
+        EXPECT_EQ(undone.stamp, held->Now());
+        EXPECT_FALSE(undone.warning.has_value());
     }
 }
 
@@ -182,7 +182,7 @@ TEST_F(UndoSaveTest, UndoesSavesOfThreeFiveAndSixParts) {
         const SaveRecord record = Save(c.values);
         ASSERT_EQ(record.ranges.size(), c.parts);
         ASSERT_FALSE(SameBytes(saved, original)) << "the save wrote what was there already";
-        static_cast<void>(UndoSave(record));
+        static_cast<void>(Undo(record));
         EXPECT_TRUE(SameBytes(ReadAll(path), original));
     }
 }
@@ -220,10 +220,10 @@ TEST_F(UndoSaveTest, ASecondUndoOfTheSameSaveIsRefusedUnlessTheSaveChangedNothin
         }
         WriteAll(path, start);
         const SaveRecord record = Save(c.values);
-        static_cast<void>(UndoSave(record));
+        static_cast<void>(Undo(record));
         ASSERT_TRUE(SameBytes(ReadAll(path), start));
         if (!c.refusedAt) {
-            static_cast<void>(UndoSave(record));
+            static_cast<void>(Undo(record));
         } else {
             const auto error = FailedUndo(record);
             ASSERT_TRUE(error.has_value());
@@ -322,6 +322,54 @@ TEST_F(UndoSaveTest, RefusesAFileThatChangedSinceTheSaveAndWritesNothing) {
     }
 }
 
+// The emulator saves by writing a new file and renaming it over the slot. Once nothing holds a
+// file whose last name went, an ext4-like file system gives its inode number to the next file it
+// makes, so the file now at the name could have the saved file's device and inode numbers, its
+// size and, as here, the very bytes the save wrote. The save's file stays held until the undo, so
+// its numbers stay its own: the undo refuses, and nothing goes into the new file.
+TEST_F(UndoSaveTest, RefusesANewFileAtTheNameThatHoldsTheSavedBytes) {
+    const auto temporary = folder / "slot.tmp";
+    const auto renamedOver = [&] {
+        WriteAll(temporary, ReadAll(path));
+        std::filesystem::rename(temporary, path);
+    };
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a copy renamed over it twice",
+         [&] {
+             renamedOver();
+             renamedOver();
+         }},
+        {"deleted, then written again",
+         [&] {
+             const Bytes bytes = ReadAll(path);
+             std::filesystem::remove(path);
+             WriteAll(path, bytes);
+         }},
+    };
+    for (const auto& [label, replace] : cases) {
+        SCOPED_TRACE(label);
+        std::filesystem::remove_all(folder);
+        std::filesystem::create_directory(folder);
+        WriteAll(path, original);
+        const SaveRecord record = Save(FullSaveValues());
+        replace();
+        ASSERT_TRUE(SameBytes(ReadAll(path), saved)) << "the new file differs from the saved one";
+
+        ScriptedFileSystem calls;
+        const auto error = FailedUndo(record, calls);
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, Failure::Replaced);
+        EXPECT_EQ(error->file, name);
+        EXPECT_TRUE(error->written.empty());
+        EXPECT_FALSE(error->partly.has_value());
+        EXPECT_EQ(error->unwritten, kAllParts);
+        EXPECT_EQ(calls.Count("open"), 0u) << "the new file was opened";
+        EXPECT_EQ(calls.Count("write"), 0u);
+        EXPECT_EQ(calls.OpenDescriptors(), 0u);
+        EXPECT_TRUE(SameBytes(ReadAll(path), saved)) << "the undo wrote into the new file";
+    }
+}
+
 // The undo acts on the file saved, whatever leads to it: what matters is that the name still
 // leads to that file (its device and inode) and that the ranges hold what the save wrote.
 TEST_F(UndoSaveTest, UndoesTheSavedFileWhicheverWayTheNameLeadsToIt) {
@@ -359,7 +407,7 @@ TEST_F(UndoSaveTest, UndoesTheSavedFileWhicheverWayTheNameLeadsToIt) {
         const SaveRecord record = Save(FullSaveValues());
         change();
         const Bytes changed = ReadAll(kept);
-        static_cast<void>(UndoSave(record));
+        static_cast<void>(Undo(record));
         EXPECT_TRUE(SameBytes(ReadAll(kept), WithRanges(changed, record, kAllParts, true)));
     }
 }
@@ -383,7 +431,7 @@ TEST_F(UndoSaveTest, RefusesARecordNoSaveMadeWithoutTouchingTheFile) {
             SaveRecord damaged = record;
             damages[damage](damaged.ranges[part]);
             ScriptedFileSystem files;
-            EXPECT_THROW(static_cast<void>(UndoSave(damaged, files)), std::invalid_argument);
+            EXPECT_THROW(static_cast<void>(Undo(damaged, files)), std::invalid_argument);
             EXPECT_TRUE(files.Calls().empty());
             EXPECT_TRUE(SameBytes(ReadAll(path), saved));
         }

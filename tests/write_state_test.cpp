@@ -41,7 +41,7 @@ protected:
         const Bytes before =
             std::filesystem::is_regular_file(fileName) ? ReadAll(fileName) : Bytes();
         try {
-            WriteState(fileName, values);
+            static_cast<void>(WriteState(fileName, values));
         } catch (const StateError& error) {
             if (std::filesystem::is_regular_file(fileName)) {
                 EXPECT_EQ(ReadAll(fileName), before) << "a refused save changed the file";
@@ -74,11 +74,11 @@ TEST_F(WriteStateTest, WritesOneEditAndTouchesNothingElse) {
     Poke(3976, {0xDC, 0x05, 0, 0});
     Poke(5334, {80, 0, 120, 0});
     EditorValues values;
-    ReadState(name, values);
+    static_cast<void>(ReadState(name, values));
     ASSERT_EQ(values.gold, "1500");
     values.gold = "9999";
     values.items[1] = true;  // Weapons
-    WriteState(name, values);
+    static_cast<void>(WriteState(name, values));
 
     std::vector<std::pair<int, int>> weapons;
     for (int id = 1; id <= 18; ++id) {
@@ -90,7 +90,7 @@ TEST_F(WriteStateTest, WritesOneEditAndTouchesNothingElse) {
 
 TEST_F(WriteStateTest, WithNothingTickedWritesGoldAndHitPointsOnly) {
     ScriptedFileSystem files;
-    WriteState(name, Values("-1", "300", "65535"), {}, files);
+    static_cast<void>(WriteState(name, Values("-1", "300", "65535"), {}, files));
     ExpectFileIs({{3976, {0xFF, 0xFF, 0xFF, 0xFF}}, {5334, {0x2C, 0x01}}, {5336, {0xFF, 0xFF}}});
     std::size_t written = 0;
     std::size_t read = 0;
@@ -115,13 +115,13 @@ TEST_F(WriteStateTest, ConvertsTheTexts) {
         {"&H7FFFFFFF", "-32768.5", "65535.4", {0xFF, 0xFF, 0xFF, 0x7F}, {0x00, 0x80}, {0xFF, 0xFF}},
     };
     for (const Case& c : cases) {
-        WriteState(name, Values(c.gold, c.left, c.right));
+        static_cast<void>(WriteState(name, Values(c.gold, c.left, c.right)));
         ExpectFileIs({{3976, c.goldBytes}, {5334, c.leftBytes}, {5336, c.rightBytes}});
     }
 }
 
 TEST_F(WriteStateTest, PassesTheLocaleSeparatorsToTheGoldConversion) {
-    WriteState(name, Values("1.234,5", "0", "0"), NumberFormat{",", "."});
+    static_cast<void>(WriteState(name, Values("1.234,5", "0", "0"), NumberFormat{",", "."}));
     ExpectFileIs({{3976, {0xD2, 0x04, 0, 0}}, {5334, {0, 0, 0, 0}}});
 }
 
@@ -129,7 +129,7 @@ TEST_F(WriteStateTest, LastTickedItemFillWinsAndSpellsCombine) {
     EditorValues values = Values("0", "0", "0");
     values.items = {false, true, false, false, false, false, true};  // Weapons and Keys
     values.spells = true;
-    WriteState(name, values);
+    static_cast<void>(WriteState(name, values));
 
     std::vector<std::pair<int, int>> keys;
     for (const auto& [first, last] : {std::pair{1, 22}, {32, 46}, {51, 61}}) {
@@ -150,22 +150,22 @@ TEST_F(WriteStateTest, LastTickedItemFillWinsAndSpellsCombine) {
 TEST_F(WriteStateTest, SpellFillLeavesTheItemList) {
     EditorValues values = Values("0", "0", "0");
     values.spells = true;
-    WriteState(name, values);
+    static_cast<void>(WriteState(name, values));
     ExpectFileIs({{3976, {0, 0, 0, 0}}, {5334, {0, 0, 0, 0}}, {5349, {13}}, {5412, Spells()}});
 }
 
 TEST_F(WriteStateTest, SavingTwiceWritesTheSameBytes) {
     EditorValues values = Values("123", "45", "67");
     values.items[4] = true;
-    WriteState(name, values);
+    static_cast<void>(WriteState(name, values));
     const Bytes once = ReadAll(path);
-    WriteState(name, values);
+    static_cast<void>(WriteState(name, values));
     EXPECT_EQ(ReadAll(path), once);
 }
 
 TEST_F(WriteStateTest, EmptyNameDoesNothing) {
     ScriptedFileSystem files;
-    WriteState("", Values("not a number", "", ""), {}, files);
+    static_cast<void>(WriteState("", Values("not a number", "", ""), {}, files));
     EXPECT_TRUE(files.Calls().empty());
 }
 
@@ -190,7 +190,7 @@ TEST_F(WriteStateTest, RefusesABadTextBeforeOpeningTheFile) {
         SCOPED_TRACE(c.text);
         ScriptedFileSystem files;
         try {
-            WriteState(name, c.values, {}, files);
+            static_cast<void>(WriteState(name, c.values, {}, files));
             ADD_FAILURE() << "saved a refused text";
         } catch (const StateError& error) {
             EXPECT_EQ(error.kind, c.kind);
@@ -223,7 +223,7 @@ TEST_F(WriteStateTest, RefusedGoldNamesTheSeparatorsTheReadingTakes) {
     for (const Case& c : cases) {
         ScriptedFileSystem files;
         try {
-            WriteState(name, Values("12x", "1", "1"), c.format, files);
+            static_cast<void>(WriteState(name, Values("12x", "1", "1"), c.format, files));
             ADD_FAILURE() << "saved a refused gold text";
         } catch (const StateError& error) {
             EXPECT_EQ(error.kind, Failure::GoldRefused);
@@ -237,14 +237,14 @@ TEST_F(WriteStateTest, SavesAFileOfExactlyTheLastPosition) {
     ASSERT_EQ(original.size(), 5523u);
     EditorValues values = Values("1", "2", "3");
     values.items[6] = true;
-    WriteState(name, values);
+    static_cast<void>(WriteState(name, values));
     EXPECT_EQ(ReadAll(path).size(), 5523u);
     EXPECT_EQ(Peek(5522, 2), (Bytes{61, 7}));
 }
 
 TEST_F(WriteStateTest, NeverCreatesAFile) {
     EditorValues values;
-    ReadState(name, values);
+    static_cast<void>(ReadState(name, values));
     std::filesystem::remove(path);
     const StateFailure error = RefusedSave(values, name);
     EXPECT_EQ(error.kind, Failure::Open);
@@ -254,38 +254,51 @@ TEST_F(WriteStateTest, NeverCreatesAFile) {
     EXPECT_FALSE(std::filesystem::exists(path));
 }
 
-// Three handles (the main one, then one per hit-point word), each looked at before it is opened,
-// never opened to create, truncate or append, and flushed and checked for its size before it is
-// closed; each range is read through its handle just before its one write, and nothing else is
-// read.
+// Three handles (the main one, then one per hit-point word). Each looks at the name (O_PATH),
+// examines what it found and only then opens that very file, never to create, truncate or
+// append; it is flushed and checked for its size before it is closed. Each range is read through
+// its handle just before its one write, and nothing else is read. The first handle's look holds
+// the file until the save's result goes; the later ones' are closed with their handles.
 TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
     EditorValues values = Values("1", "2", "3");
     values.items.fill(true);
     values.spells = true;
     ScriptedFileSystem files;
-    WriteState(name, values, {}, files);
+    {
+        const SavedState saved = SaveState(name, values, {}, files);
+        EXPECT_FALSE(saved.warning.has_value());
+        EXPECT_EQ(files.OpenDescriptors(), 1u) << "the file saved is held while the result lives";
+    }
+    EXPECT_EQ(files.OpenDescriptors(), 0u);
     EXPECT_EQ(files.Count("look"), 3u);
+    EXPECT_EQ(files.Count("stat"), 6u);
     EXPECT_EQ(files.Count("open"), 3u);
     EXPECT_EQ(files.Count("write"), 6u);
     EXPECT_EQ(files.Count("read"), 6u);
     EXPECT_EQ(files.Count("flush"), 3u);
     EXPECT_EQ(files.Count("close"), 3u);
-    EXPECT_EQ(files.OpenDescriptors(), 0u);
+    EXPECT_EQ(files.Count("close(look)"), 3u);
     // Offsets are 0-based: gold, the spell count, the spell list, the item list, then the words.
     EXPECT_EQ(files.Trace(),
-              "look open stat read 3975+4 write 3975+4 read 5348+1 write 5348+1 read 5411+13 "
+              "look stat open read 3975+4 write 3975+4 read 5348+1 write 5348+1 read 5411+13 "
               "write 5411+13 read 5427+96 write 5427+96 flush stat close "
-              "look open stat read 5333+2 write 5333+2 flush stat close "
-              "look open stat read 5335+2 write 5335+2 flush stat close");
+              "look stat open read 5333+2 write 5333+2 flush stat close close(look) "
+              "look stat open read 5335+2 write 5335+2 flush stat close close(look) close(look)");
     EXPECT_TRUE(files.EachHandleUsesItsOwnDescriptor());
+    EXPECT_EQ(files.Calls().back().fd, files.Calls().front().fd)
+        << "the last call closes the first handle's look";
     std::string sinceOpen;  // the first letters of the calls since the last open
     for (const auto& call : files.Calls()) {
+        if (call.operation == "look") {
+            EXPECT_TRUE(call.pathOnly);
+        }
         if (call.operation == "open") {
             EXPECT_EQ(call.flags & (O_CREAT | O_TRUNC | O_APPEND), 0);
+            EXPECT_EQ(call.flags & O_ACCMODE, O_RDWR);
             sinceOpen.clear();
         }
         sinceOpen += call.operation.front();
-        if (call.operation == "close") {
+        if (call.Name() == "close") {
             EXPECT_TRUE(sinceOpen.ends_with("wfsc"))
                 << "written, flushed, size checked: " << sinceOpen;
         }
