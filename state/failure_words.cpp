@@ -2,6 +2,7 @@
 
 #include <span>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "state/display_name.h"
@@ -263,6 +264,13 @@ constexpr PluralText kLengthenedByUndo{
     return {};
 }
 
+// Whether the name no longer led to the file the earlier parts went into: another file, a folder or
+// a device, or nothing at all.
+[[nodiscard]] bool NameLeadsElsewhere(const StateFailure& f) {
+    return f.kind == Failure::Replaced || f.kind == Failure::NotRegularFile ||
+           (f.kind == Failure::Open && f.code == std::errc::no_such_file_or_directory);
+}
+
 // Whether every part of the save or the undo was written and flushed.
 [[nodiscard]] bool AllInTheFile(const StateFailure& f) {
     return !f.written.empty() && !f.partly && f.unwritten.empty() && f.WrittenNotFlushed().empty();
@@ -281,7 +289,7 @@ constexpr PluralText kLengthenedByUndo{
     std::vector<std::string> sentences;
     if (const auto sure = f.WrittenAndFlushed(); !sure.empty()) {
         sentences.push_back(
-            words.Say(f.kind == Failure::Replaced ? outcome.flushedIntoFormerFile : outcome.flushed,
+            words.Say(NameLeadsElsewhere(f) ? outcome.flushedIntoFormerFile : outcome.flushed,
                       {List(words, sure)}));
     }
     if (const auto unsure = f.WrittenNotFlushed(); !unsure.empty()) {

@@ -121,18 +121,20 @@ private:
 
     void Finish(StateFile& file) {
         file.Flush();
+        flushed_ = written_;
         try {
             stamp_ = file.CheckUnchanged();
         } catch (StateError& error) {
             error.lengthenedBy = LengthenedBy(error);
             throw;
         }
-        flushed_ = written_;
         handleParts_.clear();
         try {
             file.Close();
         } catch (const StateError& error) {
-            warning_ = error;
+            if (!warning_) {  // the first says it; a later one is the same fact again
+                warning_ = error;
+            }
         }
     }
 
