@@ -1,5 +1,7 @@
 #include "state/failure_words.h"
 
+#include <cstdint>
+#include <limits>
 #include <span>
 #include <string_view>
 #include <system_error>
@@ -170,16 +172,38 @@ constexpr PluralText kLengthenedByUndo{
     }
 }
 
+// `number` with `separator` between groups of three digits: "-2,147,483,648", or without one
+// "-2147483648".
+[[nodiscard]] std::string Grouped(std::int64_t number, std::string_view separator) {
+    const std::string digits = std::to_string(number < 0 ? -number : number);
+    std::string text = number < 0 ? "-" : "";
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) {
+            text += separator;
+        }
+        text += digits[i];
+    }
+    return text;
+}
+
+// The limits are grouped as the user's locale groups digits, with its own separator, which the
+// reading takes; the sign is the "-" it takes.
 [[nodiscard]] std::string GoldRefused(const PhraseBook& words, const StateFailure& f) {
+    const std::string_view own =
+        f.groupSeparators.empty() ? std::string_view() : f.groupSeparators.front();
     const std::string start = words.Say(
+        //: %1 and %2 the least and the greatest gold, %3 the refused text
         QT_TRANSLATE_NOOP("FailureText",
-                          "Gold must be a whole number from -2147483648 to 2147483647, and "
-                          "\"%1\" is not."),
-        {f.text});
+                          "Gold must be a number from %1 to %2 (a fraction is rounded to a whole "
+                          "number), and \"%3\" is not one."),
+        {Grouped(std::numeric_limits<std::int32_t>::min(), own),
+         Grouped(std::numeric_limits<std::int32_t>::max(), own), f.text});
     if (f.groupSeparators.empty()) {
         return start + ' ' +
-               words.Say(QT_TRANSLATE_NOOP("FailureText", "It may have \"%1\" before a fraction."),
-                         {f.decimalSeparator});
+               words.Say(
+                   //: %1 the decimal separator
+                   QT_TRANSLATE_NOOP("FailureText", "Use \"%1\" before a fraction."),
+                   {f.decimalSeparator});
     }
     std::string groups;
     for (std::size_t i = 0; i < f.groupSeparators.size(); ++i) {
@@ -187,10 +211,29 @@ constexpr PluralText kLengthenedByUndo{
         groups += words.Say(QT_TRANSLATE_NOOP("FailureText", "\"%1\""), {f.groupSeparators[i]});
     }
     return start + ' ' +
-           words.Say(QT_TRANSLATE_NOOP("FailureText",
-                                       "It may have \"%1\" before a fraction and %2 between "
-                                       "groups of digits."),
-                     {f.decimalSeparator, groups});
+           words.Say(
+               //: %1 the decimal separator, %2 the group separators, each quoted, joined by " or "
+               QT_TRANSLATE_NOOP("FailureText",
+                                 "Use \"%1\" before a fraction and %2 between groups of digits."),
+               {f.decimalSeparator, groups});
+}
+
+// A save or an undo opens a file it could read for writing: what permissions refuse then is the
+// writing, to the file or to its whole file system. %1 the file, %2 the system's reason.
+[[nodiscard]] const char* OpenRefused(const StateFailure& f) {
+    if (!f.forWriting) {
+        return nullptr;
+    }
+    if (f.code == std::errc::permission_denied) {
+        return QT_TRANSLATE_NOOP("FailureText",
+                                 "\"%1\" cannot be opened for writing: it is read-only (%2).");
+    }
+    if (f.code == std::errc::read_only_file_system) {
+        return QT_TRANSLATE_NOOP("FailureText",
+                                 "\"%1\" cannot be opened for writing: it is on a read-only file "
+                                 "system.");
+    }
+    return nullptr;
 }
 
 [[nodiscard]] std::string SizeChanged(const PhraseBook& words, const StateFailure& f,
@@ -207,6 +250,10 @@ constexpr PluralText kLengthenedByUndo{
     const std::string file = DisplayName(f.file);
     switch (f.kind) {
         case Failure::Open:
+            if (const char* refused = OpenRefused(f)) {
+                return words.Say(refused, {file, f.code.message()});
+            }
+            return words.Say(SystemCallFailed(f.kind), {file, f.code.message()});
         case Failure::Examine:
         case Failure::Read:
         case Failure::Write:
@@ -252,6 +299,8 @@ constexpr PluralText kLengthenedByUndo{
         case Failure::GoldRefused:
             return GoldRefused(words, f);
         case Failure::HitPointsRefused:
+            // Without group separators: the hit points' reading takes none, and would read
+            // "32,768" as 32.
             return words.Say(f.box == HitPointBox::Left
                                  ? QT_TRANSLATE_NOOP("FailureText",
                                                      "Left hit points must be a number from "

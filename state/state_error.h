@@ -16,7 +16,7 @@ namespace Process {
 
 // What went wrong. The first six are system calls that failed, with the system's reason.
 enum class Failure {
-    Open,              // the file could not be opened
+    Open,              // the file could not be opened, for writing when `forWriting`
     Examine,           // its type and size could not be read (stat or fstat)
     Read,              // a read failed
     Write,             // a write failed
@@ -44,9 +44,10 @@ struct PartlyWritten {
 // user. Fields that do not apply to a kind stay empty.
 struct StateFailure {
     Failure kind = Failure::Open;
-    std::string file{};      // as the caller named it; empty for a refused text
-    std::error_code code{};  // the system's reason, for the system-call kinds
-    bool folder = false;     // for NotRegularFile: the name leads to a folder
+    std::string file{};       // as the caller named it; empty for a refused text
+    std::error_code code{};   // the system's reason, for the system-call kinds
+    bool folder = false;      // for NotRegularFile: the name leads to a folder
+    bool forWriting = false;  // for Open: for a save's or an undo's writes, not a load or a look
     std::uint64_t size = 0;
     std::uint64_t newSize = 0;
     std::uint64_t minimum = kMinimumSize;

@@ -32,7 +32,9 @@ StateFile::StateFile(FileSystem& files, std::string name, Access access,
     const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
     const int fd = files_.Reopen(look_.get(), mode | O_CLOEXEC);
     if (fd < 0) {
-        Fail(Failure::Open, errno);
+        StateFailure facts = Facts(Failure::Open, errno);
+        facts.forWriting = access == Access::ReadWrite;
+        throw StateError(std::move(facts));
     }
     fd_ = Descriptor(files_, fd);
 }

@@ -77,30 +77,99 @@ TEST(FailureWordsTest, EachKindNamesTheFileAndTheReasonOrFigures) {
          {.kind = Failure::TooShort, .file = kFile, .size = 0},
          R"("/saves/game.zst" is too short to be a save state: it has 0 bytes, and a save state )"
          R"(has at least 5523.)"},
-        {"gold with two group separators",
-         {.kind = Failure::GoldRefused,
-          .text = "12x",
-          .decimalSeparator = ",",
-          .groupSeparators = {"\u202F", " "}},
-         "Gold must be a whole number from -2147483648 to 2147483647, and \"12x\" is not. It may "
-         "have \",\" before a fraction and \"\u202F\" or \" \" between groups of digits."},
-        {"gold with one group separator",
-         {.kind = Failure::GoldRefused,
-          .text = "1,5",
-          .decimalSeparator = ".",
-          .groupSeparators = {","}},
-         "Gold must be a whole number from -2147483648 to 2147483647, and \"1,5\" is not. It may "
-         "have \".\" before a fraction and \",\" between groups of digits."},
-        {"gold without a group separator",
-         {.kind = Failure::GoldRefused, .text = "x", .decimalSeparator = "."},
-         "Gold must be a whole number from -2147483648 to 2147483647, and \"x\" is not. It may "
-         "have \".\" before a fraction."},
         {"left hit points",
          {.kind = Failure::HitPointsRefused, .text = "70000", .box = HitPointBox::Left},
          R"(Left hit points must be a number from -32768 to 65535, and "70000" is not.)"},
         {"right hit points",
          {.kind = Failure::HitPointsRefused, .text = "7e4", .box = HitPointBox::Right},
          R"(Right hit points must be a number from -32768 to 65535, and "7e4" is not.)"},
+    };
+    ExpectWords(cases);
+}
+
+// An open for writing that the permissions refuse says why the file takes no writes; any other
+// failed open, and a load's, keeps the system's reason alone.
+TEST(FailureWordsTest, AnOpenForWritingThatIsRefusedSaysTheFileIsReadOnly) {
+    const Case cases[] = {
+        {"a read-only file",
+         {.kind = Failure::Open, .file = kFile, .code = System(EACCES), .forWriting = true},
+         R"("/saves/game.zst" cannot be opened for writing: it is read-only (Permission )"
+         R"(denied).)"},
+        {"a read-only file system",
+         {.kind = Failure::Open, .file = kFile, .code = System(EROFS), .forWriting = true},
+         R"("/saves/game.zst" cannot be opened for writing: it is on a read-only file )"
+         R"(system.)"},
+        {"another reason for writing",
+         {.kind = Failure::Open, .file = kFile, .code = System(ETXTBSY), .forWriting = true},
+         R"(Could not open "/saves/game.zst": Text file busy.)"},
+        {"a load refused",
+         {.kind = Failure::Open, .file = kFile, .code = System(EACCES)},
+         R"(Could not open "/saves/game.zst": Permission denied.)"},
+        {"a save refused, with what it wrote",
+         {.kind = Failure::Open,
+          .file = kFile,
+          .code = System(EACCES),
+          .forWriting = true,
+          .saving = true,
+          .unwritten = {Gold, LeftHitPoints, RightHitPoints}},
+         R"("/saves/game.zst" cannot be opened for writing: it is read-only (Permission )"
+         R"(denied). Nothing was written.)"},
+        {"an undo refused on a later handle",
+         {.kind = Failure::Open,
+          .file = kFile,
+          .code = System(EROFS),
+          .forWriting = true,
+          .undoing = true,
+          .written = {Gold},
+          .flushed = 1,
+          .unwritten = {LeftHitPoints, RightHitPoints}},
+         R"("/saves/game.zst" cannot be opened for writing: it is on a read-only file )"
+         R"(system. Gold had been put back and flushed to disk. The left hit points and the )"
+         R"(right hit points had not been put back.)"},
+    };
+    ExpectWords(cases);
+}
+
+// The gold refusal gives the limits grouped as the user's locale groups digits, and the
+// separators the reading takes.
+TEST(FailureWordsTest, AGoldRefusalGivesTheLimitsAndSeparatorsOfTheLocale) {
+    const Case cases[] = {
+        {"English",
+         {.kind = Failure::GoldRefused,
+          .text = "abc",
+          .decimalSeparator = ".",
+          .groupSeparators = {","}},
+         R"(Gold must be a number from -2,147,483,648 to 2,147,483,647 (a fraction is rounded )"
+         R"(to a whole number), and "abc" is not one. Use "." before a fraction and "," between )"
+         R"(groups of digits.)"},
+        {"German",
+         {.kind = Failure::GoldRefused,
+          .text = "1,5e10",
+          .decimalSeparator = ",",
+          .groupSeparators = {"."}},
+         R"(Gold must be a number from -2.147.483.648 to 2.147.483.647 (a fraction is rounded )"
+         R"(to a whole number), and "1,5e10" is not one. Use "," before a fraction and "." )"
+         R"(between groups of digits.)"},
+        {"French, with a narrow no-break space and a typed space",
+         {.kind = Failure::GoldRefused,
+          .text = "12x",
+          .decimalSeparator = ",",
+          .groupSeparators = {"\u202F", " "}},
+         "Gold must be a number from -2\u202F147\u202F483\u202F648 to 2\u202F147\u202F483\u202F647 "
+         "(a fraction is rounded to a whole number), and \"12x\" is not one. Use \",\" before a "
+         "fraction and \"\u202F\" or \" \" between groups of digits."},
+        {"Swiss German, with a right single quotation mark and a typed apostrophe",
+         {.kind = Failure::GoldRefused,
+          .text = "1'0'",
+          .decimalSeparator = ".",
+          .groupSeparators = {"\u2019", "'"}},
+         "Gold must be a number from -2\u2019147\u2019483\u2019648 to 2\u2019147\u2019483\u2019647 "
+         "(a fraction is rounded to a whole number), and \"1'0'\" is not one. Use \".\" before a "
+         "fraction and \"\u2019\" or \"'\" between groups of digits."},
+        {"a locale that groups no digits",
+         {.kind = Failure::GoldRefused, .text = "x", .decimalSeparator = "."},
+         R"(Gold must be a number from -2147483648 to 2147483647 (a fraction is rounded to a )"
+         R"(whole number), and "x" is not one. Use "." before a fraction.)"},
     };
     ExpectWords(cases);
 }

@@ -145,6 +145,7 @@ TEST_F(FaultInjectionTest, EveryFailingCallOfALoadIsReportedAndChangesNothing) {
         EXPECT_EQ(failure->code.value(), error);
         EXPECT_EQ(failure->file, name);
         EXPECT_FALSE(failure->saving);
+        EXPECT_FALSE(failure->forWriting) << "a load opens for reading only";
         EXPECT_EQ(values.gold, "g");
         EXPECT_EQ(values.hitPointsLeft, "l");
         EXPECT_EQ(values.hitPointsRight, "r");
@@ -192,6 +193,7 @@ TEST_F(FaultInjectionTest, EveryFailingCallOfASaveIsReportedWithWhatWasWritten) 
         EXPECT_EQ(failure->code.value(), error);
         EXPECT_EQ(failure->file, name);
         EXPECT_TRUE(failure->saving);
+        EXPECT_EQ(failure->forWriting, operation == "open") << "only the opens are for writing";
         EXPECT_FALSE(failure->partly.has_value()) << "a write that failed at once moved bytes";
 
         std::vector<SavePart> plan = failure->written;

@@ -67,18 +67,6 @@
         <translation>„%1“</translation>
     </message>
     <message>
-        <source>Gold must be a whole number from -2147483648 to 2147483647, and &quot;%1&quot; is not.</source>
-        <translation>Gold muss eine ganze Zahl von -2147483648 bis 2147483647 sein, und „%1“ ist keine.</translation>
-    </message>
-    <message>
-        <source>It may have &quot;%1&quot; before a fraction.</source>
-        <translation>Vor Nachkommastellen darf „%1“ stehen.</translation>
-    </message>
-    <message>
-        <source>It may have &quot;%1&quot; before a fraction and %2 between groups of digits.</source>
-        <translation>Vor Nachkommastellen darf „%1“ stehen und zwischen Zifferngruppen %2.</translation>
-    </message>
-    <message>
         <source> or </source>
         <translation> oder </translation>
     </message>
@@ -96,7 +84,7 @@
     </message>
     <message>
         <source>Every part of this save had been written and flushed to disk.</source>
-        <translation>Alle Teile dieses Speicherns waren geschrieben und auf den Datenträger übertragen.</translation>
+        <translation>Alle Teile dieses Speichervorgangs waren geschrieben und auf den Datenträger übertragen.</translation>
     </message>
     <message>
         <source>%1 had been written and flushed to disk, into the file that was at that name before.</source>
@@ -108,7 +96,7 @@
     </message>
     <message>
         <source>%1 had been written, but may not be in the file.</source>
-        <translation>Geschrieben, aber womöglich nicht in der Datei: %1.</translation>
+        <translation>Geschrieben, aber möglicherweise nicht in der Datei: %1.</translation>
     </message>
     <message>
         <source>%1 had not been written.</source>
@@ -120,7 +108,7 @@
     </message>
     <message>
         <source>the spell count</source>
-        <translation>die Zahl der Zauber</translation>
+        <translation>die Anzahl der Zauber</translation>
     </message>
     <message>
         <source>the spell list</source>
@@ -152,7 +140,7 @@
     </message>
     <message>
         <source>Every part of the save had been put back and flushed to disk.</source>
-        <translation>Alle Teile des Speicherns waren zurückgeschrieben und auf den Datenträger übertragen.</translation>
+        <translation>Alle Teile des Speichervorgangs waren zurückgeschrieben und auf den Datenträger übertragen.</translation>
     </message>
     <message>
         <source>%1 had been put back and flushed to disk, into the file that was at that name before.</source>
@@ -164,7 +152,7 @@
     </message>
     <message>
         <source>%1 had been put back, but may not be in the file.</source>
-        <translation>Zurückgeschrieben, aber womöglich nicht in der Datei: %1.</translation>
+        <translation>Zurückgeschrieben, aber möglicherweise nicht in der Datei: %1.</translation>
     </message>
     <message>
         <source>%1 had not been put back.</source>
@@ -212,15 +200,15 @@
     <message numerus="yes">
         <source>The size of &quot;%1&quot; changed from %2 to %n bytes while it was being saved: another program cut it shorter, and this save&apos;s own write of %3, which ends there, made it that long again.</source>
         <translation>
-            <numerusform>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %n Byte geändert: Ein anderes Programm hat die Datei gekürzt, und dieses Speichern selbst hat sie wieder so lang gemacht, als es %3 schrieb, denn dort endet dieser Teil.</numerusform>
-            <numerusform>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %n Bytes geändert: Ein anderes Programm hat die Datei gekürzt, und dieses Speichern selbst hat sie wieder so lang gemacht, als es %3 schrieb, denn dort endet dieser Teil.</numerusform>
+            <numerusform>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %n Byte geändert: Ein anderes Programm hat die Datei gekürzt, und dieser Speichervorgang hat sie selbst wieder auf diese Länge gebracht, als er %3 schrieb, denn dort endet dieser Teil.</numerusform>
+            <numerusform>Die Größe von „%1“ hat sich während des Speicherns von %2 auf %n Bytes geändert: Ein anderes Programm hat die Datei gekürzt, und dieser Speichervorgang hat sie selbst wieder auf diese Länge gebracht, als er %3 schrieb, denn dort endet dieser Teil.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>The size of &quot;%1&quot; changed from %2 to %n bytes while the save was being undone: another program cut it shorter, and the undo&apos;s own write of %3, which ends there, made it that long again.</source>
         <translation>
-            <numerusform>Die Größe von „%1“ hat sich beim Rückgängigmachen des Speicherns von %2 auf %n Byte geändert: Ein anderes Programm hat die Datei gekürzt, und das Rückgängigmachen selbst hat sie wieder so lang gemacht, als es %3 zurückschrieb, denn dort endet dieser Teil.</numerusform>
-            <numerusform>Die Größe von „%1“ hat sich beim Rückgängigmachen des Speicherns von %2 auf %n Bytes geändert: Ein anderes Programm hat die Datei gekürzt, und das Rückgängigmachen selbst hat sie wieder so lang gemacht, als es %3 zurückschrieb, denn dort endet dieser Teil.</numerusform>
+            <numerusform>Die Größe von „%1“ hat sich beim Rückgängigmachen des Speicherns von %2 auf %n Byte geändert: Ein anderes Programm hat die Datei gekürzt, und das Rückgängigmachen hat sie selbst wieder auf diese Länge gebracht, als es %3 zurückschrieb, denn dort endet dieser Teil.</numerusform>
+            <numerusform>Die Größe von „%1“ hat sich beim Rückgängigmachen des Speicherns von %2 auf %n Bytes geändert: Ein anderes Programm hat die Datei gekürzt, und das Rückgängigmachen hat sie selbst wieder auf diese Länge gebracht, als es %3 zurückschrieb, denn dort endet dieser Teil.</numerusform>
         </translation>
     </message>
     <message>
@@ -239,7 +227,7 @@
     </message>
     <message>
         <source>The save of &quot;%1&quot; is undone: every part was put back and flushed to disk, but closing the file afterwards failed: %2.</source>
-        <translation>Das Speichern von „%1“ ist rückgängig gemacht: Alle Teile wurden zurückgeschrieben und auf den Datenträger übertragen, aber das anschließende Schließen der Datei ist fehlgeschlagen: %2.</translation>
+        <translation>Das Speichern von „%1“ wurde rückgängig gemacht: Alle Teile wurden zurückgeschrieben und auf den Datenträger übertragen, aber das anschließende Schließen der Datei ist fehlgeschlagen: %2.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is saved: every part was written and flushed to disk, but closing it afterwards failed: %2.</source>
@@ -258,6 +246,29 @@
             <numerusform>Teilweise zurückgeschrieben: %1 (%n Byte von %2).</numerusform>
             <numerusform>Teilweise zurückgeschrieben: %1 (%n Bytes von %2).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gold must be a number from %1 to %2 (a fraction is rounded to a whole number), and &quot;%3&quot; is not one.</source>
+        <extracomment>%1 and %2 the least and the greatest gold, %3 the refused text</extracomment>
+        <translation>Gold muss eine Zahl von %1 bis %2 sein (Zahlen mit Nachkommastellen werden gerundet), und „%3“ ist keine.</translation>
+    </message>
+    <message>
+        <source>Use &quot;%1&quot; before a fraction.</source>
+        <extracomment>%1 the decimal separator</extracomment>
+        <translation>Vor Nachkommastellen steht „%1“.</translation>
+    </message>
+    <message>
+        <source>Use &quot;%1&quot; before a fraction and %2 between groups of digits.</source>
+        <extracomment>%1 the decimal separator, %2 the group separators, each quoted, joined by &quot; or &quot;</extracomment>
+        <translation>Vor Nachkommastellen steht „%1“, zwischen Zifferngruppen %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened for writing: it is read-only (%2).</source>
+        <translation>„%1“ kann nicht zum Schreiben geöffnet werden: Die Datei ist schreibgeschützt (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened for writing: it is on a read-only file system.</source>
+        <translation>„%1“ kann nicht zum Schreiben geöffnet werden: Die Datei liegt auf einem schreibgeschützten Dateisystem.</translation>
     </message>
 </context>
 <context>

@@ -32,7 +32,7 @@
     </message>
     <message>
         <source>Could not examine &quot;%1&quot;: %2.</source>
-        <translation>Impossible d’examiner «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
+        <translation>Impossible d’obtenir les informations sur «&#xa0;%1&#xa0;»&#xa0;: %2.</translation>
     </message>
     <message>
         <source>Could not read &quot;%1&quot;: %2.</source>
@@ -56,7 +56,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is not a regular file, so it cannot be a save state.</source>
-        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire, ce ne peut donc pas être une sauvegarde d’état.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un fichier ordinaire et ne peut donc pas être une sauvegarde d’état.</translation>
     </message>
     <message>
         <source>&quot;%1&quot; was replaced by another file while it was being saved.</source>
@@ -67,28 +67,16 @@
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
     <message>
-        <source>Gold must be a whole number from -2147483648 to 2147483647, and &quot;%1&quot; is not.</source>
-        <translation>L’or doit être un nombre entier de -2147483648 à 2147483647, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
-    </message>
-    <message>
-        <source>It may have &quot;%1&quot; before a fraction.</source>
-        <translation>Il peut comporter «&#xa0;%1&#xa0;» avant une partie décimale.</translation>
-    </message>
-    <message>
-        <source>It may have &quot;%1&quot; before a fraction and %2 between groups of digits.</source>
-        <translation>Il peut comporter «&#xa0;%1&#xa0;» avant une partie décimale et %2 entre les groupes de chiffres.</translation>
-    </message>
-    <message>
         <source> or </source>
         <translation> ou </translation>
     </message>
     <message>
         <source>Left hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
-        <translation>Les points de vie de gauche doivent être un nombre de -32768 à 65535, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
+        <translation>Les points de vie de gauche doivent être un nombre compris entre -32768 et 65535, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
     </message>
     <message>
         <source>Right hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
-        <translation>Les points de vie de droite doivent être un nombre de -32768 à 65535, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
+        <translation>Les points de vie de droite doivent être un nombre compris entre -32768 et 65535, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
     </message>
     <message>
         <source>Nothing was written.</source>
@@ -140,7 +128,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is no longer the file that was saved: another file has been put at that name since.</source>
-        <translation>«&#xa0;%1&#xa0;» n’est plus le fichier qui a été enregistré&#xa0;: un autre fichier a été mis sous ce nom depuis.</translation>
+        <translation>«&#xa0;%1&#xa0;» n’est plus le fichier qui a été enregistré&#xa0;: un autre fichier a été placé sous ce nom depuis.</translation>
     </message>
     <message>
         <source>Could not undo the save of &quot;%1&quot;: the file has changed since the save, by another program: undoing would overwrite that change.</source>
@@ -235,7 +223,7 @@
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, so it cannot be a save state.</source>
-        <translation>«&#xa0;%1&#xa0;» est un dossier, ce ne peut donc pas être une sauvegarde d’état.</translation>
+        <translation>«&#xa0;%1&#xa0;» est un dossier et ne peut donc pas être une sauvegarde d’état.</translation>
     </message>
     <message>
         <source>The save of &quot;%1&quot; is undone: every part was put back and flushed to disk, but closing the file afterwards failed: %2.</source>
@@ -258,6 +246,29 @@
             <numerusform>Partiellement remis en place&#xa0;: %1 (%n octet sur %2).</numerusform>
             <numerusform>Partiellement remis en place&#xa0;: %1 (%n octets sur %2).</numerusform>
         </translation>
+    </message>
+    <message>
+        <source>Gold must be a number from %1 to %2 (a fraction is rounded to a whole number), and &quot;%3&quot; is not one.</source>
+        <extracomment>%1 and %2 the least and the greatest gold, %3 the refused text</extracomment>
+        <translation>L’or doit être un nombre compris entre %1 et %2 (un nombre décimal est arrondi à l’entier le plus proche), et «&#xa0;%3&#xa0;» n’en est pas un.</translation>
+    </message>
+    <message>
+        <source>Use &quot;%1&quot; before a fraction.</source>
+        <extracomment>%1 the decimal separator</extracomment>
+        <translation>La partie décimale suit «&#xa0;%1&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Use &quot;%1&quot; before a fraction and %2 between groups of digits.</source>
+        <extracomment>%1 the decimal separator, %2 the group separators, each quoted, joined by &quot; or &quot;</extracomment>
+        <translation>La partie décimale suit «&#xa0;%1&#xa0;», et les groupes de chiffres sont séparés par %2.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened for writing: it is read-only (%2).</source>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;» en écriture&#xa0;: le fichier est en lecture seule (%2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; cannot be opened for writing: it is on a read-only file system.</source>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;» en écriture&#xa0;: le fichier se trouve sur un système de fichiers en lecture seule.</translation>
     </message>
 </context>
 <context>

@@ -34,6 +34,20 @@ public:
     return {1, reason};
 }
 
+// Permission denied, in words that read the same in every locale.
+class FixedDenial : public FixedReason {
+public:
+    [[nodiscard]] std::string message(int) const override { return "no writing here"; }
+    [[nodiscard]] std::error_condition default_error_condition(int) const noexcept override {
+        return std::errc::permission_denied;
+    }
+};
+
+[[nodiscard]] std::error_code Denied() {
+    static const FixedDenial reason;
+    return {1, reason};
+}
+
 const std::string kFile = "/saves/slot 1.zst";
 
 [[nodiscard]] StateFailure Saving(StateFailure failure, std::vector<SavePart> written,
@@ -86,7 +100,7 @@ private slots:
             << QString(
                    "In „/saves/slot 1.zst“ konnte nicht geschrieben werden: the disk is on "
                    "fire. Geschrieben und auf den Datenträger übertragen: das Gold. "
-                   "Geschrieben, aber womöglich nicht in der Datei: die Gegenstandsliste. "
+                   "Geschrieben, aber möglicherweise nicht in der Datei: die Gegenstandsliste. "
                    "Teilweise geschrieben: die linken Trefferpunkte (1 Byte von 2). Nicht "
                    "geschrieben: die rechten Trefferpunkte.");
         QTest::newRow("German, a size past an int")
@@ -103,6 +117,23 @@ private slots:
             << german
             << StateFailure{.kind = Failure::NotRegularFile, .file = "/saves", .folder = true}
             << QString("„/saves“ ist ein Ordner und kann daher kein Speicherstand sein.");
+        QTest::newRow("German, read-only")
+            << german
+            << Saving({.kind = Failure::Open, .code = Denied(), .forWriting = true}, {}, 0,
+                      {SavePart::Gold})
+            << QString(
+                   "„/saves/slot 1.zst“ kann nicht zum Schreiben geöffnet werden: Die Datei ist "
+                   "schreibgeschützt (no writing here). Es wurde nichts geschrieben.");
+        QTest::newRow("German, gold")
+            << german
+            << StateFailure{.kind = Failure::GoldRefused,
+                            .text = "abc",
+                            .decimalSeparator = ",",
+                            .groupSeparators = {"."}}
+            << QString(
+                   "Gold muss eine Zahl von -2.147.483.648 bis 2.147.483.647 sein (Zahlen mit "
+                   "Nachkommastellen werden gerundet), und „abc“ ist keine. Vor "
+                   "Nachkommastellen steht „,“, zwischen Zifferngruppen „.“.");
         QTest::newRow("French, 0 bytes")
             << french << TooShort(0)
             << QString(
@@ -131,6 +162,27 @@ private slots:
                    "endroit. Écrit et enregistré sur le disque\u00A0: l’or et la liste d’objets. "
                    "Écrit, mais peut-être absent du fichier\u00A0: les points de vie de "
                    "gauche. Non écrit\u00A0: les points de vie de droite.");
+        QTest::newRow("French, a read-only file system")
+            << french
+            << StateFailure{.kind = Failure::Open,
+                            .file = kFile,
+                            .code = std::make_error_code(std::errc::read_only_file_system),
+                            .forWriting = true}
+            << QString(
+                   "Impossible d’ouvrir «\u00A0/saves/slot 1.zst\u00A0» en écriture\u00A0: le "
+                   "fichier se trouve sur un système de fichiers en lecture seule.");
+        QTest::newRow("French, gold")
+            << french
+            << StateFailure{.kind = Failure::GoldRefused,
+                            .text = "12x",
+                            .decimalSeparator = ",",
+                            .groupSeparators = {"\u202F", " "}}
+            << QString(
+                   "L’or doit être un nombre compris entre -2\u202F147\u202F483\u202F648 et "
+                   "2\u202F147\u202F483\u202F647 (un nombre décimal est arrondi à l’entier le "
+                   "plus proche), et «\u00A012x\u00A0» n’en est pas un. La partie décimale suit "
+                   "«\u00A0,\u00A0», et les groupes de chiffres sont séparés par "
+                   "«\u00A0\u202F\u00A0» ou «\u00A0 \u00A0».");
         QTest::newRow("English, 1 byte")
             << english << TooShort(1)
             << QString(
