@@ -13,15 +13,15 @@
     </message>
     <message>
         <source>Save state to load at start, as if chosen with Load.</source>
-        <translation>Speicherstand, der beim Start geladen wird, als wäre er mit „Laden“ gewählt.</translation>
+        <translation>Speicherstand, der beim Start geladen wird, als wäre er mit „Laden“ gewählt worden.</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (DISPLAY or WAYLAND_DISPLAY); to run it headless, use: xvfb-run %1</source>
-        <translation>%1: kein Bildschirm, auf dem das Fenster erscheinen kann (DISPLAY oder WAYLAND_DISPLAY); ohne Bildschirm starten mit: xvfb-run %1</translation>
+        <translation>%1: kein Bildschirm, auf dem das Fenster erscheinen kann (DISPLAY oder WAYLAND_DISPLAY); zum Starten ohne Bildschirm: xvfb-run %1</translation>
     </message>
     <message>
         <source>%1: at most one save state can be loaded, not %2</source>
-        <translation>%1: höchstens ein Speicherstand kann geladen werden, nicht %2</translation>
+        <translation>%1: Es kann höchstens ein Speicherstand geladen werden, nicht %2</translation>
     </message>
 </context>
 <context>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Have all Misc. &amp;&amp; Jades</source>
-        <translation>Alles Sonst. &amp;&amp; Jaden</translation>
+        <translation>Alle Jaden &amp;&amp; Sonstiges</translation>
     </message>
     <message>
         <source>Have all Keys</source>
@@ -379,59 +379,59 @@
     <message numerus="yes">
         <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle sonstigen Gegenstände und alle Jaden: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle sonstigen Gegenstände und alle Jaden: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden und alle sonstigen Gegenstände: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden und alle sonstigen Gegenstände: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die ganze Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message>
         <source>Of several ticked item boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. &amp; Jades, Keys.</source>
-        <translation>Sind mehrere Gegenstandsfelder angekreuzt, bleibt nur das letzte in der Reihenfolge des Speicherns: N.-Gegenstände, Waffen, Helme, Rüstungen, Schilde, Sonst. &amp; Jaden, Schlüssel.</translation>
+        <translation>Sind mehrere Gegenstandsfelder angekreuzt, zählt nur das letzte in der Speicherreihenfolge: N.-Gegenstände, Waffen, Helme, Rüstungen, Schilde, Jaden &amp; Sonstiges, Schlüssel.</translation>
     </message>
     <message>
         <source>Sets the spell list to every spell: a count of %1 and the spells %2 to %3. The item list stays as it is.</source>
-        <translation>Setzt die Zauberliste auf alle Zauber: Anzahl %1 und die Zauber %2 bis %3. Die Gegenstandsliste bleibt, wie sie ist.</translation>
+        <translation>Füllt die Zauberliste mit allen Zaubern: Anzahl %1, Zauber %2 bis %3. Die Gegenstandsliste bleibt unverändert.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
@@ -439,7 +439,7 @@
     </message>
     <message>
         <source>%1 has changed on disk since it was loaded. Save your values over it anyway?</source>
-        <translation>%1 wurde seit dem Laden auf dem Datenträger geändert. Ihre Werte trotzdem darüber speichern?</translation>
+        <translation>%1 wurde seit dem Laden auf dem Datenträger geändert. Die Datei trotzdem mit Ihren Werten überschreiben?</translation>
     </message>
     <message>
         <source>%1[*] — %2</source>
@@ -455,7 +455,7 @@
     </message>
     <message>
         <source>Puts back the bytes the last save replaced in the file. Works once, for the last save only, and only while no other program has changed those bytes.</source>
-        <translation>Schreibt die Bytes zurück, die das letzte Speichern in der Datei ersetzt hat. Geht nur einmal, nur für das letzte Speichern und nur, solange kein anderes Programm diese Bytes geändert hat.</translation>
+        <translation>Schreibt die Bytes zurück, die das letzte Speichern in der Datei ersetzt hat. Funktioniert nur einmal, nur für das letzte Speichern und nur, solange kein anderes Programm diese Bytes geändert hat.</translation>
     </message>
     <message>
         <source>%1 no longer exists.</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
-        <translation>Der Name von „%1“ enthält womöglich Bytes, die kein Text sind (angezeigt als �). Daher kann der Editor nicht sicherstellen, dass er genau diese Datei öffnet. Es wurde nichts geladen. Benennen Sie die Datei um oder geben Sie ihren Namen auf der Befehlszeile an.</translation>
+        <translation>Der Name von „%1“ enthält möglicherweise Bytes, die kein Text sind (angezeigt als �). Daher kann der Editor nicht sicherstellen, dass er genau diese Datei öffnet. Es wurde nichts geladen. Benennen Sie die Datei um oder geben Sie ihren Namen auf der Befehlszeile an.</translation>
     </message>
 </context>
 </TS>

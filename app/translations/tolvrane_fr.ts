@@ -13,11 +13,11 @@
     </message>
     <message>
         <source>Save state to load at start, as if chosen with Load.</source>
-        <translation>Sauvegarde d’état à charger au démarrage, comme si elle était choisie avec «&#xa0;Charger&#xa0;».</translation>
+        <translation>Sauvegarde d’état à charger au démarrage, comme si elle avait été choisie avec «&#xa0;Charger&#xa0;».</translation>
     </message>
     <message>
         <source>%1: no display to show the window on (DISPLAY or WAYLAND_DISPLAY); to run it headless, use: xvfb-run %1</source>
-        <translation>%1&#xa0;: aucun écran où afficher la fenêtre (DISPLAY ou WAYLAND_DISPLAY)&#xa0;; pour l’exécuter sans écran&#xa0;: xvfb-run %1</translation>
+        <translation>%1&#xa0;: aucun écran où afficher la fenêtre (DISPLAY ou WAYLAND_DISPLAY)&#xa0;; pour lancer le programme sans écran&#xa0;: xvfb-run %1</translation>
     </message>
     <message>
         <source>%1: at most one save state can be loaded, not %2</source>
@@ -282,7 +282,7 @@
     <name>frmEditor</name>
     <message>
         <source>Have all N. Items</source>
-        <translation>Tous les objets N.</translation>
+        <translation>Tous les objets de type N</translation>
     </message>
     <message>
         <source>Have all Weapons</source>
@@ -302,7 +302,7 @@
     </message>
     <message>
         <source>Have all Misc. &amp;&amp; Jades</source>
-        <translation>Tous les divers &amp;&amp; jades</translation>
+        <translation>Tous les objets divers &amp;&amp; jades</translation>
     </message>
     <message>
         <source>Have all Keys</source>
@@ -314,7 +314,7 @@
     </message>
     <message>
         <source>Tolvrane Save State Editor</source>
-        <translation>Éditeur de sauvegardes d’état Tolvrane</translation>
+        <translation>Éditeur de sauvegardes d’état de Tolvrane</translation>
     </message>
     <message>
         <source>Gold:</source>
@@ -379,67 +379,67 @@
     <message numerus="yes">
         <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Remplace toute la liste d’objets par tous les objets N.&#xa0;: %n de ses %1 emplacements.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par tous les objets N.&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets de type N&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets de type N&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n de ses %1 emplacements.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n de ses %1 emplacements.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n de ses %1 emplacements.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n de ses %1 emplacements.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Remplace toute la liste d’objets par tous les objets divers et toutes les jades&#xa0;: %n de ses %1 emplacements.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par tous les objets divers et toutes les jades&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets divers et tous les jades&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets divers et tous les jades&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n de ses %1 emplacements.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n de ses %1 emplacements.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message>
         <source>Of several ticked item boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. &amp; Jades, Keys.</source>
-        <translation>Si plusieurs cases d’objets sont cochées, seule la dernière dans l’ordre d’enregistrement est conservée&#xa0;: objets N., armes, casques, armures, boucliers, divers &amp; jades, clés.</translation>
+        <translation>Si plusieurs cases d’objets sont cochées, seule compte la dernière dans l’ordre d’enregistrement&#xa0;: objets de type N, armes, casques, armures, boucliers, objets divers &amp; jades, clés.</translation>
     </message>
     <message>
         <source>Sets the spell list to every spell: a count of %1 and the spells %2 to %3. The item list stays as it is.</source>
-        <translation>Met tous les sorts dans la liste des sorts&#xa0;: un nombre de %1 et les sorts %2 à %3. La liste d’objets reste telle quelle.</translation>
+        <translation>Remplit la liste des sorts avec tous les sorts&#xa0;: nombre de sorts %1, sorts %2 à %3. La liste d’objets reste inchangée.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>
-        <translation>Enregistrer les modifications de %1&#xa0;?</translation>
+        <translation>Enregistrer les modifications apportées à %1&#xa0;?</translation>
     </message>
     <message>
         <source>%1 has changed on disk since it was loaded. Save your values over it anyway?</source>
-        <translation>%1 a été modifié sur le disque depuis son chargement. Enregistrer quand même vos valeurs par-dessus&#xa0;?</translation>
+        <translation>%1 a été modifié sur le disque depuis son chargement. Écraser quand même le fichier avec vos valeurs&#xa0;?</translation>
     </message>
     <message>
         <source>%1[*] — %2</source>
@@ -463,7 +463,7 @@
     </message>
     <message>
         <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
-        <translation>Le nom de «&#xa0;%1&#xa0;» contient peut-être des octets qui ne sont pas du texte (affichés comme �)&#xa0;: l’éditeur ne peut donc pas être sûr d’ouvrir ce fichier-là. Rien n’a été chargé. Renommez le fichier ou indiquez son nom sur la ligne de commande.</translation>
+        <translation>Le nom de «&#xa0;%1&#xa0;» contient peut-être des octets qui ne sont pas du texte (affichés sous la forme �)&#xa0;: l’éditeur ne peut donc pas être sûr d’ouvrir ce fichier-là. Rien n’a été chargé. Renommez le fichier ou indiquez son nom sur la ligne de commande.</translation>
     </message>
 </context>
 </TS>

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QGroupBox>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
@@ -41,6 +42,17 @@ namespace {
 [[nodiscard]] QStringList EnglishWindowTexts() {
     WindowFixture editor;
     return WindowTexts(editor.window());
+}
+
+// The editor's translated languages, and with `english` its source language too, as the rows of a
+// test's data.
+void Languages(bool english) {
+    QTest::addColumn<QLocale>("locale");
+    if (english) {
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
+    }
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
+    QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
 }
 
 }  // namespace
@@ -94,12 +106,7 @@ private slots:
     }
 
     // A key shared by two captions would open one or the other, in turn.
-    void accessKeysAreDistinctInEveryLanguage_data() {
-        QTest::addColumn<QLocale>("locale");
-        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates);
-        QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany);
-        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France);
-    }
+    void accessKeysAreDistinctInEveryLanguage_data() { Languages(true); }
     void accessKeysAreDistinctInEveryLanguage() {
         QFETCH(QLocale, locale);
         const Translations translations(locale);
@@ -113,6 +120,32 @@ private slots:
             QVERIFY2(!keys.contains(QString()), qPrintable(keys.join(' ')));
             QVERIFY2(keys.size() == QSet<QString>(keys.begin(), keys.end()).size(),
                      qPrintable(keys.join(' ')));
+        }
+    }
+
+    // A caption that a translation made longer widens its box, and the window with it
+    // (window_captions_test checks the English ones in two fonts).
+    void everyTranslatedCaptionIsWhole_data() { Languages(false); }
+    void everyTranslatedCaptionIsWhole() {
+        QFETCH(QLocale, locale);
+        const Translations translations(locale);
+        WindowFixture editor;
+        editor.window().show();
+        QVERIFY(QTest::qWaitForWindowExposed(&editor.window()));
+        QList<QWidget*> captioned{&editor.Find(QStringLiteral("Frame1"))};
+        for (QLabel* label : editor.window().findChildren<QLabel*>()) {
+            captioned << label;
+        }
+        for (QCheckBox* box : editor.window().findChildren<QCheckBox*>()) {
+            captioned << box;
+        }
+        for (const QWidget* control : captioned) {
+            const QSize needed = qobject_cast<const QGroupBox*>(control) != nullptr
+                                     ? control->minimumSizeHint()
+                                     : control->sizeHint();
+            QVERIFY2(control->width() >= needed.width(), qPrintable(control->objectName()));
+            QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
+                     qPrintable(control->objectName()));
         }
     }
 
