@@ -1,15 +1,22 @@
 #include "app/translations.h"
 
+#include <sys/stat.h>
+
 #include <QAbstractButton>
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileIconProvider>
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
+#include "app/qt_texts.h"
 #include "window_fixture.h"
 
 namespace {
@@ -146,6 +153,56 @@ private slots:
             QVERIFY2(control->width() >= needed.width(), qPrintable(control->objectName()));
             QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
                      qPrintable(control->objectName()));
+        }
+    }
+
+    // Where Qt's own translation lacks a text of the file dialog, the editor's supplies it; where
+    // it has one, Qt's stays.
+    void fileTypesSpeakTheUserLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<QString>("name");  // in a fresh folder
+        QTest::addColumn<QString>("type");
+        const QLocale french(QLocale::French, QLocale::France);
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QTest::newRow("French, a folder") << french << "folder"
+                                          << "Dossier";
+        QTest::newRow("French, a link to nothing") << french << "link"
+                                                   << "Lien symbolique";
+        QTest::newRow("French, a FIFO") << french << "fifo"
+                                        << "Inconnu";
+        QTest::newRow("French, the root") << french << "/"
+                                          << "Disque";
+        QTest::newRow("German, a folder, in Qt's words") << german << "folder"
+                                                         << "Verzeichnis";
+    }
+    void fileTypesSpeakTheUserLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(QString, name);
+        QFETCH(QString, type);
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        const QDir here(folder.path());
+        QVERIFY(here.mkdir(QStringLiteral("folder")));
+        QVERIFY(QFile::link(here.filePath(QStringLiteral("nothing")),
+                            here.filePath(QStringLiteral("link"))));
+        QCOMPARE(
+            ::mkfifo(QFile::encodeName(here.filePath(QStringLiteral("fifo"))).constData(), 0600),
+            0);
+
+        const Translations translations(locale);
+        QCOMPARE(QFileIconProvider().type(QFileInfo(here.filePath(name))), type);
+    }
+
+    // Every text of Qt's that the editor supplies is there in each language, whoever's it is.
+    void suppliedQtTextsAreTranslated_data() { Languages(false); }
+    void suppliedQtTextsAreTranslated() {
+        QFETCH(QLocale, locale);
+        const Translations translations(locale);
+        for (const QtTexts::Text& text : QtTexts::kSupplied) {
+            const char* const comment = *text.text.comment != 0 ? text.text.comment : nullptr;
+            QVERIFY2(QCoreApplication::translate(text.context, text.text.source, comment) !=
+                         QString::fromUtf8(text.text.source),
+                     text.text.source);
         }
     }
 
