@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>Left hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
-        <translation>Die linken Trefferpunkte müssen eine Zahl von -32768 bis 65535 sein, und „%1“ ist keine.</translation>
+        <translation>Die linken Trefferpunkte müssen zwischen -32768 und 65535 liegen, und „%1“ ist keine Zahl in diesem Bereich.</translation>
     </message>
     <message>
         <source>Right hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
-        <translation>Die rechten Trefferpunkte müssen eine Zahl von -32768 bis 65535 sein, und „%1“ ist keine.</translation>
+        <translation>Die rechten Trefferpunkte müssen zwischen -32768 und 65535 liegen, und „%1“ ist keine Zahl in diesem Bereich.</translation>
     </message>
     <message>
         <source>Nothing was written.</source>

@@ -72,11 +72,11 @@
     </message>
     <message>
         <source>Left hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
-        <translation>Les points de vie de gauche doivent être un nombre compris entre -32768 et 65535, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
+        <translation>Les points de vie de gauche doivent être compris entre -32768 et 65535, et «&#xa0;%1&#xa0;» n’est pas dans cet intervalle.</translation>
     </message>
     <message>
         <source>Right hit points must be a number from -32768 to 65535, and &quot;%1&quot; is not.</source>
-        <translation>Les points de vie de droite doivent être un nombre compris entre -32768 et 65535, et «&#xa0;%1&#xa0;» n’en est pas un.</translation>
+        <translation>Les points de vie de droite doivent être compris entre -32768 et 65535, et «&#xa0;%1&#xa0;» n’est pas dans cet intervalle.</translation>
     </message>
     <message>
         <source>Nothing was written.</source>

@@ -134,6 +134,14 @@ private slots:
                    "Gold muss eine Zahl von -2.147.483.648 bis 2.147.483.647 sein (Zahlen mit "
                    "Nachkommastellen werden gerundet), und „abc“ ist keine. Vor "
                    "Nachkommastellen steht „,“, zwischen Zifferngruppen „.“.");
+        QTest::newRow("German, right hit points")
+            << german
+            << StateFailure{.kind = Failure::HitPointsRefused,
+                            .text = "7e4",
+                            .box = Process::HitPointBox::Right}
+            << QString(
+                   "Die rechten Trefferpunkte müssen zwischen -32768 und 65535 liegen, und „7e4“ "
+                   "ist keine Zahl in diesem Bereich.");
         QTest::newRow("French, 0 bytes")
             << french << TooShort(0)
             << QString(
