@@ -14,30 +14,7 @@ done
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Runs "$@" every 50 ms until it succeeds, for up to 20 s; fails when it never does.
-within_20s() {
-    local i
-    for ((i = 0; i < 400; i++)); do
-        "$@" && return 0
-        sleep 0.05
-    done
-    return 1
-}
-
-# Prints the id of a visible window whose whole title matches the extended regular expression $1.
-window_titled() {
-    local id
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1) || true
-    [[ -n $id ]] && echo "$id"
-}
-
-shows_windows() { (($(xdotool search --onlyvisible --pid "$1" 2>/dev/null | wc -l) >= $2)); }
-ended() { ! kill -0 "$1" 2>/dev/null; }
+source "$(dirname "$0")/x_drive.sh"
 
 start_xvfb || fail "no X server"
 
@@ -57,20 +34,19 @@ edited='x\\xFF\.zs1\* — '"$title"
 "$editor" "$state" &
 editor_pid=$!
 stop_on_exit "$editor_pid"
-window=$(within_20s window_titled "$named") ||
+window=$(wait_for_window "$named") ||
     fail "no window titled \"x\\xFF.zs1 — $title\" after starting with the file"
 xdotool windowfocus --sync "$window"
 xdotool key ctrl+a
 xdotool type --delay 5 "4321"
-within_20s window_titled "$edited" >/dev/null || fail "typing into the gold box set no marker"
+wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker"
 xdotool key ctrl+s
-within_20s window_titled "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
+wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
 
 xdotool key alt+f
-within_20s shows_windows "$editor_pid" 2 || fail "Alt+F opened no menu"
+wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
 xdotool key e
-within_20s ended "$editor_pid" || fail "File > Exit after the save did not end the editor"
-wait "$editor_pid" || fail "the editor ended with status $? after File > Exit"
+wait_for_end "$editor_pid" "File > Exit after the save"
 
 cmp "$work/look-alike-before" "$look_alike" || fail "the save changed the file beside it"
 cmp "$work/expected" "$state" || fail "the file named on the command line differs from the expected bytes"
