@@ -9,6 +9,8 @@
 #    unsaved marker; Ctrl+S and see it go; edit again, File > Exit, answer Discard;
 #  - edit and Ctrl+S, then Edit > Undo Save from the keyboard: the file is the original again and
 #    the title shows the marker.
+#  - type abc into the left hit-point box and Ctrl+S: a question names the text and the 0 it would
+#    be saved as; Escape answers Cancel, and the file is the original, byte for byte.
 # Usage: e2e_test.sh path/to/tolvrane-editor. Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
@@ -137,3 +139,27 @@ cmp "$work/before" "$state" || fail "after Edit > Undo Save the file differs fro
 exit_discarding "after Undo Save"
 cmp "$work/before" "$state" || fail "Discard after Undo Save changed the file"
 echo "PASS: saved $state, took the save back with Edit > Undo Save, and got the original bytes"
+
+# --- A text the save would read as another number: the question comes before anything is written.
+cp "$work/before" "$state"
+"$editor" "$state" &
+editor_pid=$!
+stop_on_exit "$editor_pid"
+window=$(wait_for_window "$named") || fail "no window titled \"tolvrane.zs1 — $title\""
+xdotool windowfocus --sync "$window"
+# Tab selects the left hit points, so that the typing replaces them.
+xdotool key Tab
+xdotool type --delay 5 "abc"
+wait_for_window "$edited" >/dev/null || fail "typing abc into the left hit points set no marker"
+xdotool key ctrl+s
+question=$(wait_for_box "$editor_pid" "$window" "$named") || fail "Ctrl+S with abc asked nothing"
+xdotool windowfocus --sync "$question"
+xdotool key Escape
+wait_until_gone "$question" "$named" || fail "Escape did not close the question"
+cmp "$work/before" "$state" || fail "Cancel in the question changed the file"
+wait_for_window "$edited" >/dev/null || fail "Cancel in the question cleared the marker"
+# Without a window manager nothing gives the window the keyboard back once the question is gone.
+xdotool windowfocus --sync "$window"
+exit_discarding "after cancelling the save of abc"
+cmp "$work/before" "$state" || fail "Discard after cancelling the save changed the file"
+echo "PASS: abc in the left hit points asked before saving, and Escape left $state as it was"
