@@ -99,25 +99,30 @@ QString CommandWords::Undone(const QString& file) {
     return tr("Undid the last save of %1").arg(file);
 }
 
-QString CommandWords::NotLoaded(const QString& open) {
+QString CommandWords::NothingLoaded(const QString& open) {
     return open.isEmpty() ? tr("Nothing was loaded.")
                           : tr("Nothing was loaded; %1 is still open.").arg(open);
 }
 
-QString CommandWords::NotSaved(const QString& file, bool changedTheFile) {
-    return changedTheFile ? tr("The save into %1 stopped part-way; the message box says what the "
-                               "file now holds.")
-                                .arg(file)
-                          : tr("Nothing was saved; %1 is unchanged.").arg(file);
+QString CommandWords::NothingSaved(const QString& file) {
+    return tr("Nothing was saved; %1 is unchanged.").arg(file);
 }
 
-QString CommandWords::NotSavedGone(const QString& file) {
+QString CommandWords::NothingSavedGone(const QString& file) {
     return tr("Nothing was saved; %1 no longer exists.").arg(file);
 }
 
-QString CommandWords::NotUndone(const QString& file, bool changedTheFile) {
-    return changedTheFile ? tr("Undoing the last save of %1 stopped part-way; the message box "
-                               "says what the file now holds.")
-                                .arg(file)
-                          : tr("The save of %1 was not undone; the file is unchanged.").arg(file);
+QString CommandWords::NothingUndone(const QString& file) {
+    return tr("The save of %1 was not undone; the file is unchanged.").arg(file);
+}
+
+QString CommandWords::SaveStopped(const QString& file) {
+    return tr("The save into %1 stopped part-way; the message box says what the file now holds.")
+        .arg(file);
+}
+
+QString CommandWords::UndoStopped(const QString& file) {
+    return tr("Undoing the last save of %1 stopped part-way; the message box says what the file "
+              "now holds.")
+        .arg(file);
 }

@@ -30,10 +30,12 @@ public:
     [[nodiscard]] static QString Undone(const QString& file);
 
     // `open` is the file still open, empty when there is none.
-    [[nodiscard]] static QString NotLoaded(const QString& open);
-    // A save refused, cancelled or failed; one that changed bytes leaves their account to its
-    // message.
-    [[nodiscard]] static QString NotSaved(const QString& file, bool changedTheFile);
-    [[nodiscard]] static QString NotSavedGone(const QString& file);
-    [[nodiscard]] static QString NotUndone(const QString& file, bool changedTheFile);
+    [[nodiscard]] static QString NothingLoaded(const QString& open);
+    [[nodiscard]] static QString NothingSaved(const QString& file);
+    [[nodiscard]] static QString NothingSavedGone(const QString& file);
+    [[nodiscard]] static QString NothingUndone(const QString& file);
+    // A save or an undo that changed bytes before it failed, whose message says what the file now
+    // holds.
+    [[nodiscard]] static QString SaveStopped(const QString& file);
+    [[nodiscard]] static QString UndoStopped(const QString& file);
 };

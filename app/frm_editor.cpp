@@ -287,7 +287,7 @@ void frmEditor::mnuFileLoad_Click() {
     if (const std::optional<ChosenName> chosen = OSdlg->ShowOpen(*dialogs_, this)) {
         LoadChosen(*chosen);
     } else {
-        lblStatus->Say(CommandWords::NotLoaded(session_.HasFile() ? ShownName() : QString()));
+        SayNothingLoaded();
     }
 }
 
@@ -325,8 +325,9 @@ void frmEditor::mnuEditUndoSave_Click() {
         inFile_.reset();
         setWindowModified(true);
     }
-    lblStatus->Say(failure ? CommandWords::NotUndone(ShownName(), failure->ChangedTheFile())
-                           : CommandWords::Undone(ShownName()));
+    lblStatus->Say(!failure                    ? CommandWords::Undone(ShownName())
+                   : failure->ChangedTheFile() ? CommandWords::UndoStopped(ShownName())
+                                               : CommandWords::NothingUndone(ShownName()));
     if (warning) {
         ShowWarning(*warning);
     }
@@ -413,18 +414,18 @@ bool frmEditor::Save() {
     const Process::EditorValues values = CurrentValues();
     const Process::NumberFormat format = UserNumberFormat();
     if (!AgreeToTexts(values, format)) {
-        lblStatus->Say(CommandWords::NotSaved(ShownName(), false));
+        lblStatus->Say(CommandWords::NothingSaved(ShownName()));
         return false;
     }
     const Process::DiskChange change = session_.ChangeOnDisk();
     if (change == Process::DiskChange::Gone) {
         dialogs_->ShowError(this, tr("%1 no longer exists.").arg(ShownName()));
-        lblStatus->Say(CommandWords::NotSavedGone(ShownName()));
+        lblStatus->Say(CommandWords::NothingSavedGone(ShownName()));
         return false;
     }
     const bool overwriteChange = change == Process::DiskChange::Changed;
     if (overwriteChange && !AskToSaveOverChange()) {
-        lblStatus->Say(CommandWords::NotSaved(ShownName(), false));
+        lblStatus->Say(CommandWords::NothingSaved(ShownName()));
         return false;
     }
     std::optional<Process::SaveOutcome> outcome;
@@ -432,8 +433,10 @@ bool frmEditor::Save() {
             RunBusy([&] { outcome = session_.Save(values, format, overwriteChange); })) {
         if (failure->ChangedTheFile()) {
             inFile_.reset();
+            lblStatus->Say(CommandWords::SaveStopped(ShownName()));
+        } else {
+            lblStatus->Say(CommandWords::NothingSaved(ShownName()));
         }
-        lblStatus->Say(CommandWords::NotSaved(ShownName(), failure->ChangedTheFile()));
         return false;
     }
     ShowTexts(outcome->stored);
@@ -479,7 +482,7 @@ void frmEditor::LoadChosen(const ChosenName& chosen) {
                                  "name on the command line.")
                                   .arg(QDir::toNativeSeparators(chosen.Shown())));
     OSdlg->Refused(chosen.Shown());
-    lblStatus->Say(CommandWords::NotLoaded(session_.HasFile() ? ShownName() : QString()));
+    SayNothingLoaded();
 }
 
 // A refused file changes nothing but the folder the Open dialog starts in.
@@ -487,7 +490,7 @@ void frmEditor::Load(const std::string& fileName) {
     Process::EditorValues values;
     if (RunBusy([&] { values = session_.Load(fileName); })) {
         OSdlg->Refused(QFile::decodeName(QByteArray::fromStdString(fileName)));
-        lblStatus->Say(CommandWords::NotLoaded(session_.HasFile() ? ShownName() : QString()));
+        SayNothingLoaded();
         return;
     }
     OSdlg->Loaded(fileName);
@@ -497,6 +500,10 @@ void frmEditor::Load(const std::string& fileName) {
     SelectForTyping();
     mnuFileSave->setEnabled(true);
     lblStatus->Say(CommandWords::Loaded(ShownName(), values));
+}
+
+void frmEditor::SayNothingLoaded() {
+    lblStatus->Say(CommandWords::NothingLoaded(session_.HasFile() ? ShownName() : QString()));
 }
 
 void frmEditor::ShowFileInTitle() {

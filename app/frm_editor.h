@@ -73,6 +73,7 @@ private:
     [[nodiscard]] bool AskToSaveOverChange();
     void LoadChosen(const ChosenName& chosen);
     void Load(const std::string& fileName);
+    void SayNothingLoaded();
     void ShowFileInTitle();
     [[nodiscard]] QString ShownName() const;
     void MarkEdited();

@@ -3,12 +3,12 @@
 # afterwards:
 #  - without a display: --help and --version print and succeed; a start prints one line and fails;
 #    so does a start with two files;
-#  - Ctrl+O, type the path of a save state into Qt's own file dialog, type a gold value, tick
-#    "Have all Weapons" from the keyboard, Ctrl+S, File > Exit;
+#  - Ctrl+O, type the path of a save state into Qt's own file dialog, type a gold value over the
+#    loaded one, tick "Have all Weapons" from the keyboard, Ctrl+S, File > Exit;
 #  - start with the file on the command line and see its name in the title; edit and see the
 #    unsaved marker; Ctrl+S and see it go; edit again, File > Exit, answer Discard;
 #  - edit and Ctrl+S, then Edit > Undo Save from the keyboard: the file is the original again and
-#    the title shows the marker.
+#    the title shows the marker;
 #  - type abc into the left hit-point box and Ctrl+S: a question names the text and the 0 it would
 #    be saved as; Escape answers Cancel, and the file is the original, byte for byte.
 # Usage: e2e_test.sh path/to/tolvrane-editor. Exits 77 (skipped) when Xvfb or xdotool is missing.
@@ -69,9 +69,9 @@ wait_until_gone "$dialog" "Open" || fail "the open dialog did not accept $state"
 loaded=$(wait_for_window "tolvrane\\.zs1 — $title") || fail "the title never named $state"
 [[ $loaded == "$window" ]] || fail "the loaded file's name is on another window"
 
-# The gold box has the focus again; Weapons is the fourth stop after it.
+# The gold box has the focus again, its loaded text selected, so the typing replaces it; Weapons is
+# the fourth stop after it.
 xdotool windowfocus --sync "$window"
-xdotool key ctrl+a
 xdotool type --delay 5 "4321"
 xdotool key Tab Tab Tab Tab space
 xdotool key ctrl+s
@@ -96,7 +96,7 @@ start_edit_and_save() {
     window=$(wait_for_window "$named") ||
         fail "no window titled \"tolvrane.zs1 — $title\" after starting with the file"
     xdotool windowfocus --sync "$window"
-    xdotool key ctrl+a
+    # The load selected the gold box's text.
     xdotool type --delay 5 "4321"
     wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker in the title"
     xdotool key Tab Tab Tab Tab space
