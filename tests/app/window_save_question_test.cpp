@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTest>
 
+#include "app/translations.h"
 #include "save_state_file.h"
 #include "window_fixture.h"
 
@@ -278,6 +279,29 @@ private slots:
         QCOMPARE(editor_->dialogs().QuestionTexts(),
                  QStringList("tolvrane.zst has changed on disk " + since +
                              ". Save your values over it anyway?"));
+    }
+
+    // The questions in the user's language, with the quotation marks of the language.
+    void theQuestionsSpeakTheUsersLanguage() {
+        QLocale::setDefault(kGerman);
+        const Translations translations(kGerman);
+        editor_->Load(state_->path());
+        editor_->Box("txtGold").setText("7");
+        editor_->Save();
+        Touch(state_->path());
+        editor_->Type({"2,5", "abc", "1o0"});
+        editor_->dialogs().answers = {QMessageBox::Save, QMessageBox::Cancel};
+
+        editor_->Save();
+
+        QCOMPARE(editor_->dialogs().QuestionTexts(),
+                 (QStringList{"Das Gold „2,5“ wird als 2 gespeichert.\n"
+                              "Die linken Trefferpunkte „abc“ werden als 0 gespeichert.\n"
+                              "Die rechten Trefferpunkte „1o0“ werden als 1 gespeichert.\n"
+                              "Trotzdem speichern?",
+                              "tolvrane.zst wurde seit dem Speichern auf dem Datenträger geändert. "
+                              "Ihre Werte trotzdem darüber speichern?"}));
+        QVERIFY(state_->At(kGold, 4) == LittleEndian32(7));
     }
 
     // "Save changes?" saves as Save does: a Cancel to the texts' question keeps the window.
