@@ -17,20 +17,24 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 
 #include "app/app_info.h"
 #include "app/busy_cursor.h"
 #include "app/caption_fit.h"
 #include "app/check_box_style.h"
 #include "app/chosen_name.h"
+#include "app/command_words.h"
 #include "app/failure_text.h"
 #include "app/file_drop.h"
 #include "app/fill_tool_tips.h"
 #include "app/open_dialog.h"
 #include "app/qt_dialogs.h"
+#include "app/status_line.h"
 #include "app/twips.h"
 #include "app/typing_limit.h"
 #include "state/display_name.h"
+#include "state/save_texts.h"
 #include "state/state_error.h"
 
 namespace {
@@ -69,6 +73,13 @@ constexpr CheckBoxPlace kSpellBox{QT_TRANSLATE_NOOP("frmEditor", "Have all Spell
         plain += caption[i];
     }
     return plain;
+}
+
+// The font the window's controls were laid out in.
+[[nodiscard]] QFont FormFont() {
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    return font;
 }
 
 template <typename Control>
@@ -115,6 +126,7 @@ frmEditor::frmEditor(std::unique_ptr<EditorDialogs> dialogs, Process::FileSystem
     setAcceptDrops(true);
     CreateControls();
     CreateMenus();
+    CreateStatusLine();
     WatchEdits();
     setFixedSize(sizeHint());
 }
@@ -131,9 +143,7 @@ void frmEditor::CreateControls() {
     auto* const clientArea = new QWidget(this);
     clientArea->setObjectName(QStringLiteral("clientArea"));
     clientArea->setFixedSize(Pixels(kClientArea).size());
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    clientArea->setFont(font);
+    clientArea->setFont(FormFont());
     setCentralWidget(clientArea);
 
     CreateValueBoxes(*clientArea);
@@ -249,6 +259,17 @@ void frmEditor::CreateMenus() {
                &frmEditor::mnuFileAbout_Click);
 }
 
+// A line of its own rather than the status bar's message, which any menu command's hover clears.
+void frmEditor::CreateStatusLine() {
+    QStatusBar* const bar = statusBar();
+    bar->setObjectName(QStringLiteral("statusBar"));
+    bar->setSizeGripEnabled(false);
+    bar->setFont(FormFont());
+    lblStatus = new StatusLine(bar);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    bar->addWidget(lblStatus, 1);
+}
+
 void frmEditor::WatchEdits() {
     for (QLineEdit* const box : {txtGold, txtHPL, txtHPR}) {
         connect(box, &QLineEdit::textChanged, this, &frmEditor::MarkEdited);
@@ -265,6 +286,8 @@ void frmEditor::mnuFileLoad_Click() {
     }
     if (const std::optional<ChosenName> chosen = OSdlg->ShowOpen(*dialogs_, this)) {
         LoadChosen(*chosen);
+    } else {
+        SayNothingLoaded();
     }
 }
 
@@ -296,10 +319,15 @@ void frmEditor::mnuEditUndoSave_Click() {
         return;
     }
     std::optional<Process::StateFailure> warning;
-    static_cast<void>(RunBusy([&] { warning = session_.Undo(); }));
+    const std::optional<Process::StateFailure> failure =
+        RunBusy([&] { warning = session_.Undo(); });
     if (!session_.CanUndo()) {
+        inFile_.reset();
         setWindowModified(true);
     }
+    lblStatus->Say(!failure                    ? CommandWords::Undone(ShownName())
+                   : failure->ChangedTheFile() ? CommandWords::UndoStopped(ShownName())
+                                               : CommandWords::NothingUndone(ShownName()));
     if (warning) {
         ShowWarning(*warning);
     }
@@ -376,39 +404,69 @@ bool frmEditor::MaybeSave() {
     }
 }
 
-// A file that is gone is not made again; one another program changed is written over only when
-// the user says so.
+// Nothing is written before every text can be stored as the user agreed: a text stored as
+// another number only when the user says so, and so with another program's change. A file that is
+// gone is not made again. Once saved, the boxes show what the file now holds.
 bool frmEditor::Save() {
     if (!session_.HasFile()) {
+        return false;
+    }
+    const Process::EditorValues values = CurrentValues();
+    const Process::NumberFormat format = UserNumberFormat();
+    if (!AgreeToTexts(values, format)) {
+        lblStatus->Say(CommandWords::NothingSaved(ShownName()));
         return false;
     }
     const Process::DiskChange change = session_.ChangeOnDisk();
     if (change == Process::DiskChange::Gone) {
         dialogs_->ShowError(this, tr("%1 no longer exists.").arg(ShownName()));
+        lblStatus->Say(CommandWords::NothingSavedGone(ShownName()));
         return false;
     }
     const bool overwriteChange = change == Process::DiskChange::Changed;
     if (overwriteChange && !AskToSaveOverChange()) {
+        lblStatus->Say(CommandWords::NothingSaved(ShownName()));
         return false;
     }
-    std::optional<Process::StateFailure> warning;
-    const bool saved = RunBusy([&] {
-        warning = session_.Save(CurrentValues(), UserNumberFormat(), overwriteChange).warning;
-    });
-    if (saved) {
-        setWindowModified(false);
+    std::optional<Process::SaveOutcome> outcome;
+    if (const std::optional<Process::StateFailure> failure =
+            RunBusy([&] { outcome = session_.Save(values, format, overwriteChange); })) {
+        if (failure->ChangedTheFile()) {
+            inFile_.reset();
+            lblStatus->Say(CommandWords::SaveStopped(ShownName()));
+        } else {
+            lblStatus->Say(CommandWords::NothingSaved(ShownName()));
+        }
+        return false;
     }
-    if (warning) {
-        ShowWarning(*warning);
+    ShowTexts(outcome->stored);
+    KeepAsInFile();
+    lblStatus->Say(CommandWords::Saved(ShownName(), *inFile_));
+    if (outcome->warning) {
+        ShowWarning(*outcome->warning);
     }
-    return saved;
+    return true;
+}
+
+// A refused text is shown as a failure; texts a save reads as another number are asked about
+// once, together.
+bool frmEditor::AgreeToTexts(const Process::EditorValues& values,
+                             const Process::NumberFormat& format) {
+    std::vector<Process::ReadAsOther> others;
+    try {
+        others = Process::TextsReadAsOther(values, format);
+    } catch (const Process::StateError& error) {
+        dialogs_->ShowError(this, FailureText::Of(error));
+        return false;
+    }
+    return others.empty() ||
+           dialogs_->Ask(this, CommandWords::ReadAsOtherQuestion(others),
+                         QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
+                         QMessageBox::Cancel) == QMessageBox::Save;
 }
 
 bool frmEditor::AskToSaveOverChange() {
-    return dialogs_->Ask(this,
-                         tr("%1 has changed on disk since it was loaded. Save your values over it "
-                            "anyway?")
-                             .arg(ShownName()),
+    return dialogs_->Ask(this, CommandWords::ChangedOnDiskQuestion(ShownName(), session_.Since()),
                          QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
                          QMessageBox::Cancel) == QMessageBox::Save;
 }
@@ -424,20 +482,28 @@ void frmEditor::LoadChosen(const ChosenName& chosen) {
                                  "name on the command line.")
                                   .arg(QDir::toNativeSeparators(chosen.Shown())));
     OSdlg->Refused(chosen.Shown());
+    SayNothingLoaded();
 }
 
 // A refused file changes nothing but the folder the Open dialog starts in.
 void frmEditor::Load(const std::string& fileName) {
     Process::EditorValues values;
-    if (!RunBusy([&] { values = session_.Load(fileName); })) {
+    if (RunBusy([&] { values = session_.Load(fileName); })) {
         OSdlg->Refused(QFile::decodeName(QByteArray::fromStdString(fileName)));
+        SayNothingLoaded();
         return;
     }
     OSdlg->Loaded(fileName);
     ShowFileInTitle();
     ShowTexts(values);
-    setWindowModified(false);  // the texts just shown are the file's
+    KeepAsInFile();
+    SelectForTyping();
     mnuFileSave->setEnabled(true);
+    lblStatus->Say(CommandWords::Loaded(ShownName(), values));
+}
+
+void frmEditor::SayNothingLoaded() {
+    lblStatus->Say(CommandWords::NothingLoaded(session_.HasFile() ? ShownName() : QString()));
 }
 
 void frmEditor::ShowFileInTitle() {
@@ -450,9 +516,27 @@ QString frmEditor::ShownName() const {
     return QString::fromStdString(Process::DisplayName(name));
 }
 
+// Edits back to what the file holds clear the marker again.
 void frmEditor::MarkEdited() {
     if (session_.HasFile()) {
-        setWindowModified(true);
+        setWindowModified(!inFile_ || CurrentValues() != *inFile_);
+    }
+}
+
+// The texts and ticks now shown are the file's.
+void frmEditor::KeepAsInFile() {
+    inFile_ = CurrentValues();
+    setWindowModified(false);
+}
+
+// Typing into the box with the focus replaces its text; before the window is first shown, that is
+// the first box, which gets the focus then.
+void frmEditor::SelectForTyping() {
+    QWidget* const focused = focusWidget() != nullptr ? focusWidget() : txtGold;
+    for (QLineEdit* const box : {txtGold, txtHPL, txtHPR}) {
+        if (box == focused) {
+            box->selectAll();
+        }
     }
 }
 
@@ -466,29 +550,36 @@ Process::EditorValues frmEditor::CurrentValues() const {
     return values;
 }
 
+// A box that already shows its text keeps it, and with it the undo of the typing.
 void frmEditor::ShowTexts(const Process::EditorValues& values) {
-    txtGold->setText(QString::fromStdString(values.gold));
-    txtHPL->setText(QString::fromStdString(values.hitPointsLeft));
-    txtHPR->setText(QString::fromStdString(values.hitPointsRight));
+    const auto show = [](QLineEdit& box, const std::string& text) {
+        if (const QString shown = QString::fromStdString(text); box.text() != shown) {
+            box.setText(shown);
+        }
+    };
+    show(*txtGold, values.gold);
+    show(*txtHPL, values.hitPointsLeft);
+    show(*txtHPR, values.hitPointsRight);
 }
 
-// Runs a command of the session. The busy pointer is back, and Undo Save shows whether the
-// session can undo, before a failure is shown, so the message box gets the normal pointer.
-bool frmEditor::RunBusy(const std::function<void()>& command) {
-    std::optional<QString> failure;
+// Runs a command of the session; returns its failure, once shown. The busy pointer is back, and
+// Undo Save shows whether the session can undo, before a failure is shown, so the message box gets
+// the normal pointer.
+std::optional<Process::StateFailure> frmEditor::RunBusy(const std::function<void()>& command) {
+    std::optional<Process::StateFailure> failure;
     {
         const BusyCursor busy;
         try {
             command();
         } catch (const Process::StateError& error) {
-            failure = FailureText::Of(error);
+            failure = static_cast<const Process::StateFailure&>(error);
         }
     }
     mnuEditUndoSave->setEnabled(session_.CanUndo());
     if (failure) {
-        dialogs_->ShowError(this, *failure);
+        dialogs_->ShowError(this, FailureText::Of(*failure));
     }
-    return !failure;
+    return failure;
 }
 
 // A command that was done all the same: a save or an undo whose last close failed once every

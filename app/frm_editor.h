@@ -12,10 +12,12 @@
 #include "state/editor_values.h"
 #include "state/file_system.h"
 #include "state/save_session.h"
+#include "state/save_texts.h"
 #include "state/state_error.h"
 
 class ChosenName;
 class OpenDialog;
+class StatusLine;
 struct Twips;
 class QAction;
 class QCheckBox;
@@ -27,7 +29,8 @@ class QMimeData;
 //
 // Every control's Qt object name is its name here; a member of a control array adds its index
 // after an underscore: Label1_0 and Label1_1, chkItem_0 .. chkItem_6. The client area below the
-// menu bar is the central widget "clientArea".
+// menu bar is the central widget "clientArea"; below it, the status bar "statusBar" holds the line
+// "lblStatus" that says what the last command did.
 class frmEditor : public QMainWindow {
     Q_OBJECT
 
@@ -53,6 +56,7 @@ private:
     void CreateItemBoxes(QWidget& clientArea);
     void SetFocusOrder();
     void CreateMenus();
+    void CreateStatusLine();
     void WatchEdits();
     [[nodiscard]] QRect Pixels(const Twips& twips) const;
 
@@ -64,20 +68,29 @@ private:
 
     [[nodiscard]] bool MaybeSave();
     [[nodiscard]] bool Save();
+    [[nodiscard]] bool AgreeToTexts(const Process::EditorValues& values,
+                                    const Process::NumberFormat& format);
     [[nodiscard]] bool AskToSaveOverChange();
     void LoadChosen(const ChosenName& chosen);
     void Load(const std::string& fileName);
+    void SayNothingLoaded();
     void ShowFileInTitle();
     [[nodiscard]] QString ShownName() const;
     void MarkEdited();
+    void KeepAsInFile();
+    void SelectForTyping();
 
     [[nodiscard]] Process::EditorValues CurrentValues() const;
     void ShowTexts(const Process::EditorValues& values);
-    [[nodiscard]] bool RunBusy(const std::function<void()>& command);
+    [[nodiscard]] std::optional<Process::StateFailure> RunBusy(
+        const std::function<void()>& command);
     void ShowWarning(const Process::StateFailure& warning);
 
     const std::unique_ptr<EditorDialogs> dialogs_;
     Process::SaveSession session_;
+    // The texts and ticks as the file holds them since the last load or save; nothing after an
+    // undo, whose texts the window does not know.
+    std::optional<Process::EditorValues> inFile_;
 
     QLineEdit* txtGold = nullptr;
     QLineEdit* txtHPL = nullptr;
@@ -87,4 +100,5 @@ private:
     OpenDialog* OSdlg = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuEditUndoSave = nullptr;
+    StatusLine* lblStatus = nullptr;
 };

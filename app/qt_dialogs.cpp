@@ -3,6 +3,25 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+namespace {
+
+// The texts hold typed texts and file names, which are never markup, even where they look like it
+// ("1<b>" in a hit-point box). A box without a default or an escape button gets Qt's own.
+[[nodiscard]] QMessageBox::StandardButton Show(
+    QWidget* parent, QMessageBox::Icon icon, const QString& text,
+    QMessageBox::StandardButtons buttons,
+    QMessageBox::StandardButton byDefault = QMessageBox::NoButton,
+    QMessageBox::StandardButton escape = QMessageBox::NoButton) {
+    QMessageBox box(icon, parent->window()->windowTitle(), QString(), buttons, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(text);
+    box.setDefaultButton(byDefault);
+    box.setEscapeButton(escape);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
 std::optional<QString> QtDialogs::ChooseFile(QWidget* parent, const QString& filter,
                                              const QString& start) {
     QFileDialog dialog(parent, QString(), QString(), filter);
@@ -22,20 +41,15 @@ QMessageBox::StandardButton QtDialogs::Ask(QWidget* parent, const QString& quest
                                            QMessageBox::StandardButtons buttons,
                                            QMessageBox::StandardButton byDefault,
                                            QMessageBox::StandardButton escape) {
-    QMessageBox box(QMessageBox::Warning, parent->window()->windowTitle(), question, buttons,
-                    parent);
-    box.setDefaultButton(byDefault);
-    box.setEscapeButton(escape);
-    const int pressed = box.exec();
-    return static_cast<QMessageBox::StandardButton>(pressed);
+    return Show(parent, QMessageBox::Warning, question, buttons, byDefault, escape);
 }
 
 void QtDialogs::ShowError(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, parent->window()->windowTitle(), message);
+    static_cast<void>(Show(parent, QMessageBox::Critical, message, QMessageBox::Ok));
 }
 
 void QtDialogs::ShowWarning(QWidget* parent, const QString& message) {
-    QMessageBox::warning(parent, parent->window()->windowTitle(), message);
+    static_cast<void>(Show(parent, QMessageBox::Warning, message, QMessageBox::Ok));
 }
 
 void QtDialogs::ShowAbout(QWidget* parent, const QString& title, const QString& text) {

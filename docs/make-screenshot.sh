@@ -1,7 +1,7 @@
 #!/bin/bash
 # Takes docs/screenshot.png: the built editor under Xvfb, started on a save state with gold 1500
-# and hit points 80 and 120, with two boxes ticked. Usage: docs/make-screenshot.sh
-# [path/to/tolvrane-editor]. Needs xvfb, xdotool and imagemagick.
+# and hit points 80 and 120, with two boxes ticked and the status line saying what the load read.
+# Usage: docs/make-screenshot.sh [path/to/tolvrane-editor]. Needs xvfb, xdotool and imagemagick.
 set -euo pipefail
 
 docs=$(cd "$(dirname "$0")" && pwd)

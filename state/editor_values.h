@@ -16,6 +16,8 @@ struct EditorValues {
     std::string hitPointsRight;
     std::array<bool, kItemBoxCount> items{};
     bool spells = false;
+
+    bool operator==(const EditorValues&) const = default;
 };
 
 // The user's locale separators, as UTF-8 text, for the gold conversion.

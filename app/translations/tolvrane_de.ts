@@ -501,5 +501,110 @@
         <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
         <translation>Der Name von „%1“ enthält möglicherweise Bytes, die kein Text sind (angezeigt als �). Daher kann der Editor nicht sicherstellen, dass er genau diese Datei öffnet. Es wurde nichts geladen. Benennen Sie die Datei um oder geben Sie ihren Namen auf der Befehlszeile an.</translation>
     </message>
+    <message>
+        <source>The gold &quot;%1&quot; will be saved as %2.</source>
+        <translation>Das Gold „%1“ wird als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The left hit points &quot;%1&quot; will be saved as %2.</source>
+        <translation>Die linken Trefferpunkte „%1“ werden als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The right hit points &quot;%1&quot; will be saved as %2.</source>
+        <translation>Die rechten Trefferpunkte „%1“ werden als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>N. items</source>
+        <translation>N.-Gegenstände</translation>
+    </message>
+    <message>
+        <source>weapons</source>
+        <translation>Waffen</translation>
+    </message>
+    <message>
+        <source>helms</source>
+        <translation>Helme</translation>
+    </message>
+    <message>
+        <source>armors</source>
+        <translation>Rüstungen</translation>
+    </message>
+    <message>
+        <source>shields</source>
+        <translation>Schilde</translation>
+    </message>
+    <message>
+        <source>misc. items &amp; jades</source>
+        <translation>Sonstiges &amp; Jaden</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was saved. Save your values over it anyway?</source>
+        <translation>%1 wurde seit dem Speichern auf dem Datenträger geändert. Ihre Werte trotzdem darüber speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since the save was undone. Save your values over it anyway?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit das Speichern rückgängig gemacht wurde. Ihre Werte trotzdem darüber speichern?</translation>
+    </message>
+    <message>
+        <source>Loaded %1: gold %2, hit points %3 and %4</source>
+        <translation>%1 geladen: Gold %2, Trefferpunkte %3 und %4</translation>
+    </message>
+    <message>
+        <source>spells</source>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <source>Saved gold %1, hit points %2 and %3 into %4</source>
+        <translation>Gold %1, Trefferpunkte %2 und %3 in %4 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two fills</comment>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Saved gold %1, hit points %2 and %3 into %4; filled: %5</source>
+        <translation>Gold %1, Trefferpunkte %2 und %3 in %4 gespeichert; aufgefüllt: %5</translation>
+    </message>
+    <message>
+        <source>Undid the last save of %1</source>
+        <translation>Letztes Speichern von %1 rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded.</source>
+        <translation>Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded; %1 is still open.</source>
+        <translation>Es wurde nichts geladen; %1 ist weiterhin geöffnet.</translation>
+    </message>
+    <message>
+        <source>The save into %1 stopped part-way; the message box says what the file now holds.</source>
+        <translation>Das Speichern in %1 brach mittendrin ab; die Meldung sagt, was die Datei jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; %1 is unchanged.</source>
+        <translation>Es wurde nichts gespeichert; %1 ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; %1 no longer exists.</source>
+        <translation>Es wurde nichts gespeichert; %1 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Undoing the last save of %1 stopped part-way; the message box says what the file now holds.</source>
+        <translation>Das Rückgängigmachen des letzten Speicherns von %1 brach mittendrin ab; die Meldung sagt, was die Datei jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>The save of %1 was not undone; the file is unchanged.</source>
+        <translation>Das Speichern von %1 wurde nicht rückgängig gemacht; die Datei ist unverändert.</translation>
+    </message>
 </context>
 </TS>

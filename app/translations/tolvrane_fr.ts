@@ -501,5 +501,110 @@
         <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
         <translation>Le nom de «&#xa0;%1&#xa0;» contient peut-être des octets qui ne sont pas du texte (affichés sous la forme �)&#xa0;: l’éditeur ne peut donc pas être sûr d’ouvrir ce fichier-là. Rien n’a été chargé. Renommez le fichier ou indiquez son nom sur la ligne de commande.</translation>
     </message>
+    <message>
+        <source>The gold &quot;%1&quot; will be saved as %2.</source>
+        <translation>L’or «&#xa0;%1&#xa0;» sera enregistré avec la valeur %2.</translation>
+    </message>
+    <message>
+        <source>The left hit points &quot;%1&quot; will be saved as %2.</source>
+        <translation>Les points de vie de gauche «&#xa0;%1&#xa0;» seront enregistrés avec la valeur %2.</translation>
+    </message>
+    <message>
+        <source>The right hit points &quot;%1&quot; will be saved as %2.</source>
+        <translation>Les points de vie de droite «&#xa0;%1&#xa0;» seront enregistrés avec la valeur %2.</translation>
+    </message>
+    <message>
+        <source>N. items</source>
+        <translation>objets N.</translation>
+    </message>
+    <message>
+        <source>weapons</source>
+        <translation>armes</translation>
+    </message>
+    <message>
+        <source>helms</source>
+        <translation>casques</translation>
+    </message>
+    <message>
+        <source>armors</source>
+        <translation>armures</translation>
+    </message>
+    <message>
+        <source>shields</source>
+        <translation>boucliers</translation>
+    </message>
+    <message>
+        <source>misc. items &amp; jades</source>
+        <translation>divers &amp; jades</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>clés</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was saved. Save your values over it anyway?</source>
+        <translation>%1 a été modifié sur le disque depuis son enregistrement. Enregistrer quand même vos valeurs par-dessus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since the save was undone. Save your values over it anyway?</source>
+        <translation>%1 a été modifié sur le disque depuis l’annulation de l’enregistrement. Enregistrer quand même vos valeurs par-dessus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Loaded %1: gold %2, hit points %3 and %4</source>
+        <translation>%1 chargé&#xa0;: or %2, points de vie %3 et %4</translation>
+    </message>
+    <message>
+        <source>spells</source>
+        <translation>sorts</translation>
+    </message>
+    <message>
+        <source>Saved gold %1, hit points %2 and %3 into %4</source>
+        <translation>Or %1, points de vie %2 et %3 enregistrés dans %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <comment>two fills</comment>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Saved gold %1, hit points %2 and %3 into %4; filled: %5</source>
+        <translation>Or %1, points de vie %2 et %3 enregistrés dans %4&#xa0;; remplissage&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>Undid the last save of %1</source>
+        <translation>Dernier enregistrement de %1 annulé</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded.</source>
+        <translation>Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded; %1 is still open.</source>
+        <translation>Rien n’a été chargé&#xa0;; %1 reste ouvert.</translation>
+    </message>
+    <message>
+        <source>The save into %1 stopped part-way; the message box says what the file now holds.</source>
+        <translation>L’enregistrement dans %1 s’est arrêté en cours de route&#xa0;; le message indique ce que contient maintenant le fichier.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; %1 is unchanged.</source>
+        <translation>Rien n’a été enregistré&#xa0;; %1 est inchangé.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; %1 no longer exists.</source>
+        <translation>Rien n’a été enregistré&#xa0;; %1 n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Undoing the last save of %1 stopped part-way; the message box says what the file now holds.</source>
+        <translation>L’annulation du dernier enregistrement de %1 s’est arrêtée en cours de route&#xa0;; le message indique ce que contient maintenant le fichier.</translation>
+    </message>
+    <message>
+        <source>The save of %1 was not undone; the file is unchanged.</source>
+        <translation>L’enregistrement de %1 n’a pas été annulé&#xa0;; le fichier est inchangé.</translation>
+    </message>
 </context>
 </TS>

@@ -3,12 +3,14 @@
 # afterwards:
 #  - without a display: --help and --version print and succeed; a start prints one line and fails;
 #    so does a start with two files;
-#  - Ctrl+O, type the path of a save state into Qt's own file dialog, type a gold value, tick
-#    "Have all Weapons" from the keyboard, Ctrl+S, File > Exit;
+#  - Ctrl+O, type the path of a save state into Qt's own file dialog, type a gold value over the
+#    loaded one, tick "Have all Weapons" from the keyboard, Ctrl+S, File > Exit;
 #  - start with the file on the command line and see its name in the title; edit and see the
 #    unsaved marker; Ctrl+S and see it go; edit again, File > Exit, answer Discard;
 #  - edit and Ctrl+S, then Edit > Undo Save from the keyboard: the file is the original again and
-#    the title shows the marker.
+#    the title shows the marker;
+#  - type abc into the left hit-point box and Ctrl+S: a question names the text and the 0 it would
+#    be saved as; Escape answers Cancel, and the file is the original, byte for byte.
 # Usage: e2e_test.sh path/to/tolvrane-editor. Exits 77 (skipped) when Xvfb or xdotool is missing.
 set -euo pipefail
 
@@ -67,9 +69,9 @@ wait_until_gone "$dialog" "Open" || fail "the open dialog did not accept $state"
 loaded=$(wait_for_window "tolvrane\\.zs1 — $title") || fail "the title never named $state"
 [[ $loaded == "$window" ]] || fail "the loaded file's name is on another window"
 
-# The gold box has the focus again; Weapons is the fourth stop after it.
+# The gold box has the focus again, its loaded text selected, so the typing replaces it; Weapons is
+# the fourth stop after it.
 xdotool windowfocus --sync "$window"
-xdotool key ctrl+a
 xdotool type --delay 5 "4321"
 xdotool key Tab Tab Tab Tab space
 xdotool key ctrl+s
@@ -94,7 +96,7 @@ start_edit_and_save() {
     window=$(wait_for_window "$named") ||
         fail "no window titled \"tolvrane.zs1 — $title\" after starting with the file"
     xdotool windowfocus --sync "$window"
-    xdotool key ctrl+a
+    # The load selected the gold box's text.
     xdotool type --delay 5 "4321"
     wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker in the title"
     xdotool key Tab Tab Tab Tab space
@@ -137,3 +139,27 @@ cmp "$work/before" "$state" || fail "after Edit > Undo Save the file differs fro
 exit_discarding "after Undo Save"
 cmp "$work/before" "$state" || fail "Discard after Undo Save changed the file"
 echo "PASS: saved $state, took the save back with Edit > Undo Save, and got the original bytes"
+
+# --- A text the save would read as another number: the question comes before anything is written.
+cp "$work/before" "$state"
+"$editor" "$state" &
+editor_pid=$!
+stop_on_exit "$editor_pid"
+window=$(wait_for_window "$named") || fail "no window titled \"tolvrane.zs1 — $title\""
+xdotool windowfocus --sync "$window"
+# Tab selects the left hit points, so that the typing replaces them.
+xdotool key Tab
+xdotool type --delay 5 "abc"
+wait_for_window "$edited" >/dev/null || fail "typing abc into the left hit points set no marker"
+xdotool key ctrl+s
+question=$(wait_for_box "$editor_pid" "$window" "$named") || fail "Ctrl+S with abc asked nothing"
+xdotool windowfocus --sync "$question"
+xdotool key Escape
+wait_until_gone "$question" "$named" || fail "Escape did not close the question"
+cmp "$work/before" "$state" || fail "Cancel in the question changed the file"
+wait_for_window "$edited" >/dev/null || fail "Cancel in the question cleared the marker"
+# Without a window manager nothing gives the window the keyboard back once the question is gone.
+xdotool windowfocus --sync "$window"
+exit_discarding "after cancelling the save of abc"
+cmp "$work/before" "$state" || fail "Discard after cancelling the save changed the file"
+echo "PASS: abc in the left hit points asked before saving, and Escape left $state as it was"

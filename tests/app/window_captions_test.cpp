@@ -16,7 +16,7 @@ class WindowCaptionsTest : public QObject {
 
     [[nodiscard]] QList<QWidget*> Captioned() {
         QList<QWidget*> controls;
-        for (QLabel* label : editor_->window().findChildren<QLabel*>()) {
+        for (QLabel* label : editor_->Find("clientArea").findChildren<QLabel*>()) {
             controls << label;
         }
         for (QCheckBox* box : editor_->window().findChildren<QCheckBox*>()) {

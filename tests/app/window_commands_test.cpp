@@ -117,6 +117,7 @@ private slots:
         const QByteArray before = state_->Bytes();
         editor_->Load(state_->path());
         editor_->Type(texts);
+        editor_->dialogs().answers.push_back(QMessageBox::Save);  // to "… will be saved as 0."
 
         editor_->Save();
 
@@ -357,9 +358,14 @@ private slots:
         QFETCH(QLocale, locale);
         QLocale::setDefault(locale);
         editor_->Load(state_->path());
-        editor_->Box("txtGold").setText("1" + locale.groupSeparator() + "234" +
-                                        locale.decimalPoint() + "5");
+        const QString gold = "1" + locale.groupSeparator() + "234" + locale.decimalPoint() + "5";
+        editor_->Box("txtGold").setText(gold);
+        editor_->dialogs().answers.push_back(QMessageBox::Save);
+
         editor_->Save();
+
+        QCOMPARE(editor_->dialogs().QuestionTexts(),
+                 QStringList("The gold \"" + gold + "\" will be saved as 1234.\nSave anyway?"));
         QCOMPARE(editor_->dialogs().errors, QStringList());
         QCOMPARE(state_->At(kGold, 4), LittleEndian32(1234));  // a tie rounds to even
     }

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
@@ -11,6 +12,7 @@
 #include <QTest>
 #include <QUrl>
 #include <QWindow>
+#include <QtEndian>
 
 #include "save_state_file.h"
 #include "window_fixture.h"
@@ -18,6 +20,7 @@
 namespace {
 
 constexpr qsizetype kGold = 3976;
+constexpr qsizetype kHitPointsLeft = 5334;  // the right hit points follow
 const QString kAppTitle = QStringLiteral("Tolvrane Save State Editor");
 
 // A file that is not yet a whole save state, as while the emulator is still writing it.
@@ -106,6 +109,9 @@ class WindowDocumentTest : public QObject {
         return window.windowHandle()->title();
     }
     [[nodiscard]] QByteArray SavedGold() const { return state_->At(kGold, 4); }
+    [[nodiscard]] QString FileGold() const {
+        return QString::number(qFromLittleEndian<qint32>(SavedGold().constData()));
+    }
     [[nodiscard]] bool Marked() { return editor_->window().isWindowModified(); }
 
     // Answers Discard to the question a load asks when there are unsaved edits.
@@ -122,6 +128,12 @@ class WindowDocumentTest : public QObject {
             editor_->Load(state_->path());
         } else if (step == "edit") {
             editor_->Box("txtGold").setText("4242");
+        } else if (step == "edit again") {
+            editor_->Box("txtGold").setText("4343");
+        } else if (step == "retype") {  // the gold the file holds
+            editor_->Box("txtGold").setText(FileGold());
+        } else if (step == "retype with a blank") {
+            editor_->Box("txtGold").setText(FileGold() + " ");
         } else if (step == "tick") {
             editor_->Tick("chkItem_1").toggle();
         } else if (step == "save") {
@@ -133,6 +145,8 @@ class WindowDocumentTest : public QObject {
         } else if (step == "refused load") {
             LetEditsGo();
             editor_->Load(unfinished_->path());
+        } else if (step == "undo") {
+            editor_->Run("mnuEditUndoSave");
         } else {
             QFAIL(qPrintable("unknown step " + step));
         }
@@ -172,6 +186,18 @@ private slots:
             << QStringList{"load", "edit", "refused load"} << edited;
         QTest::newRow("a refused first load names nothing")
             << QStringList{"refused load"} << kAppTitle;
+        QTest::newRow("edited back") << QStringList{"load", "edit", "retype"} << file;
+        QTest::newRow("ticked back") << QStringList{"load", "tick", "tick"} << file;
+        QTest::newRow("edited back after a save")
+            << QStringList{"load", "edit", "save", "edit again", "retype"} << file;
+        QTest::newRow("edited back after a failed save")
+            << QStringList{"load", "edit", "failed save", "retype"} << file;
+        QTest::newRow("edited to another text of the same number")
+            << QStringList{"load", "edit", "retype with a blank"} << edited;
+        QTest::newRow("edited back, then ticked")
+            << QStringList{"load", "edit", "retype", "tick"} << edited;
+        QTest::newRow("the values saved are not the file's after an undo")
+            << QStringList{"load", "edit", "save", "undo", "edit again", "edit"} << edited;
     }
     void titleShowsTheFileAndUnsavedEdits() {
         QFETCH(QStringList, steps);
@@ -182,6 +208,43 @@ private slots:
         }
         QCOMPARE(ShownTitle(), title);
         QCOMPARE(Marked(), title.contains('*'));
+    }
+
+    // Typing after a load replaces the loaded text of the box that has the focus, or gets it when
+    // the window first shows.
+    void typingAfterALoadReplacesTheLoadedText_data() {
+        QTest::addColumn<QString>("focus");
+        QTest::addColumn<QStringList>("texts");
+        QTest::newRow("gold") << "txtGold" << QStringList{"7", "80", "120"};
+        QTest::newRow("right hit points") << "txtHPR" << QStringList{"1234", "80", "7"};
+        QTest::newRow("a tick box") << "chkItem_0" << QStringList{"1234", "80", "120"};
+        QTest::newRow("loaded before the window shows") << "" << QStringList{"7", "80", "120"};
+    }
+    void typingAfterALoadReplacesTheLoadedText() {
+        QFETCH(QString, focus);
+        QFETCH(QStringList, texts);
+        state_->Put(kGold, LittleEndian32(1234));
+        state_->Put(kHitPointsLeft, LittleEndian16(80) + LittleEndian16(120));
+        frmEditor& window = editor_->window();
+        if (focus.isEmpty()) {
+            window.LoadFile(state_->Name());
+        }
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        if (!focus.isEmpty()) {
+            editor_->Load(state_->path());  // once, so that the second load meets a cursor
+            editor_->Find(focus).setFocus();
+            editor_->Load(state_->path());
+        }
+        QWidget* const focused = QApplication::focusWidget();
+        QVERIFY(focused != nullptr);
+        QCOMPARE(focused->objectName(), focus.isEmpty() ? QString("txtGold") : focus);
+
+        QTest::keyClicks(focused, "7");
+
+        QCOMPARE((QStringList{editor_->Box("txtGold").text(), editor_->Box("txtHPL").text(),
+                              editor_->Box("txtHPR").text()}),
+                 texts);
     }
 
     void saveIsEnabledOnlyOnceAFileIsLoaded_data() {

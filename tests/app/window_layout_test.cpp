@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSizeGrip>
 #include <QTest>
 
 #include "window_fixture.h"
@@ -36,8 +37,31 @@ private slots:
         QCOMPARE(window.logicalDpiX(), 96);
         QCOMPARE(window.logicalDpiY(), 96);
         QCOMPARE(editor_->Find("clientArea").size(), QSize(321, 177));
-        QCOMPARE(window.size(), QSize(321, window.menuBar()->height() + 177));
+        const int top = window.menuBar()->height() + 177;
+        const QWidget& status = editor_->Find("statusBar");
+        QCOMPARE(status.geometry(), QRect(0, top, 321, status.sizeHint().height()));
+        QCOMPARE(window.size(), QSize(321, top + status.height()));
         QCOMPARE(window.minimumSize(), window.maximumSize());
+    }
+
+    // Two lines of the window's own font, below the client area, with no size grip: the window
+    // cannot be resized.
+    void statusLineFillsTheStatusBar() {
+        frmEditor& window = editor_->window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QWidget& status = editor_->Find("statusBar");
+        const QLabel& line = editor_->Find<QLabel>("lblStatus");
+
+        QCOMPARE(line.parentWidget(), &status);
+        QCOMPARE(line.text(), QString());
+        QCOMPARE(line.font().family(), QString("Arial"));
+        QCOMPARE(line.font().pointSizeF(), 8.25);
+        QVERIFY(status.contentsRect().contains(line.geometry()));
+        QVERIFY2(line.width() > status.width() * 9 / 10, qPrintable(QString::number(line.width())));
+        QVERIFY(line.height() >= 2 * line.fontMetrics().lineSpacing());
+        QVERIFY(line.height() < 3 * line.fontMetrics().lineSpacing());
+        QCOMPARE(status.findChildren<QSizeGrip*>().size(), 0);
     }
 
     // Geometry in pixels at 96 DPI (15 twips to the pixel), relative to the parent control; in
