@@ -4,7 +4,8 @@
 
 export const writesInPlace = typeof window.showOpenFilePicker === 'function';
 
-// A file chosen by the user: { handle, file } with handle null where the browser gives none.
+// A file chosen by the user, { handle, file }; where the browser has no picker, the file input
+// is opened instead and null returned.
 export async function chooseFile(fileInput) {
   if (writesInPlace) {
     try {
@@ -15,12 +16,10 @@ export async function chooseFile(fileInput) {
       throw error;
     }
   }
-  return new Promise((resolve) => {
-    fileInput.value = '';
-    fileInput.onchange = () => resolve(fileInput.files[0] ? { handle: null, file: fileInput.files[0] } : null);
-    fileInput.oncancel = () => resolve(null);
-    fileInput.click();
-  });
+  // The input's change event brings the file, if the user chooses one.
+  fileInput.value = '';
+  fileInput.click();
+  return null;
 }
 
 // The file of a drop, with its handle where the browser gives one.

@@ -241,6 +241,10 @@ function wireCommands() {
   for (const box of [...controls.items, controls.spells]) {
     box.addEventListener('change', () => setModified(true));
   }
+  controls.fileInput.addEventListener('change', () => {
+    const file = controls.fileInput.files[0];
+    if (file) command(() => load({ handle: null, file }));
+  });
   document.addEventListener('dragover', (event) => event.preventDefault());
   document.addEventListener('drop', (event) => {
     event.preventDefault();
