@@ -49,7 +49,7 @@ const script = `globalThis.tolvraneWords = ${JSON.stringify(words)};\n` +
 const style = read('style.css');
 const hash = (text) => `'sha256-${createHash('sha256').update(text).digest('base64')}'`;
 const policy = `default-src 'none'; script-src ${hash(script)} 'wasm-unsafe-eval'; ` +
-  `style-src ${hash(style)}; img-src data:; base-uri 'none'; form-action 'none'`;
+  `style-src ${hash(style)}; img-src data:; connect-src data:; base-uri 'none'; form-action 'none'`;
 
 let html = read('index.html')
   .replace(/<meta http-equiv="Content-Security-Policy" content="[^"]*">/, () =>
