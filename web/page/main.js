@@ -273,6 +273,7 @@ async function start() {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }
   document.body.dataset.ready = 'true';
+  performance.mark('tolvrane-ready');
 }
 
 start().catch((error) => controls.say(`${error.message}`, true));
