@@ -26,12 +26,12 @@ export async function chooseFile(fileInput) {
 export async function droppedFile(dataTransfer) {
   const item = [...dataTransfer.items].find((entry) => entry.kind === 'file');
   if (!item) return null;
+  // The file is taken before the handle is awaited: the drop's items last only until then.
+  const file = item.getAsFile();
   if (writesInPlace && typeof item.getAsFileSystemHandle === 'function') {
     const handle = await item.getAsFileSystemHandle();
     if (handle?.kind === 'file') return { handle, file: await handle.getFile() };
-    return null;
   }
-  const file = item.getAsFile();
   return file ? { handle: null, file } : null;
 }
 

@@ -52,11 +52,26 @@ async function command(run) {
   document.body.setAttribute('aria-busy', 'true');
   try {
     return await run();
+  } catch (error) {
+    // Whatever the browser throws that no command expects is still said, in its own words.
+    return fail(say('The command failed: %1', error.message));
   } finally {
     busy = false;
     document.body.removeAttribute('aria-busy');
     showCommands();
   }
+}
+
+// The file as a finished save or undo left it; a file the page cannot look at now counts as
+// changed at the next save, which then asks.
+async function stampNow(handle, size) {
+  try {
+    const file = await files.fileNow(handle);
+    if (file) return stampOf(file);
+  } catch {
+    // the next save finds out
+  }
+  return { size, lastModified: -1 };
 }
 
 async function load(entry) {
@@ -146,7 +161,7 @@ async function save() {
   const changedBytes = plan.ranges.some((range) => !sameBytes(range.before, range.after));
   if (changedBytes || !doc.record) doc.record = plan;
   doc.bytes = saved;
-  doc.stamp = stampOf((await files.fileNow(handle)) ?? { size: saved.length, lastModified: 0 });
+  doc.stamp = await stampNow(handle, saved.length);
   setModified(false);
   controls.say(say('Saved %1.', doc.name));
   return true;
@@ -172,7 +187,7 @@ async function undoSave() {
   }
   doc.bytes = applied(bytes, doc.record.ranges, 'before');
   doc.record = null;
-  doc.stamp = stampOf((await files.fileNow(handle)) ?? { size: bytes.length, lastModified: 0 });
+  doc.stamp = await stampNow(handle, bytes.length);
   setModified(true);
   controls.say(say('The last save of %1 is undone.', doc.name));
   return true;

@@ -251,3 +251,20 @@ describe('offline and elsewhere', () => {
     }
   });
 });
+
+describe('dropping a file', () => {
+  test('a file dropped on the page loads, after "Save changes?" when there are edits', async () => {
+    const page = await loaded(saveState(6000, 23), 'before.zst');
+    await setText(page, 'txtHPL', '3');
+    const drop = (name, data) => page.evaluate((fileName, bytes) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], fileName));
+      document.getElementById('txtGold').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, name, [...data]);
+    await drop('dropped.zst', saveState(6000, 29));
+    assert.equal(await question(page), 'Save changes to before.zst?');
+    await answer(page, 'discard');
+    await page.waitForFunction(() => document.title === 'dropped.zst — Tolvrane Save State Editor');
+    assert.equal(await page.$eval('#txtGold', (e) => e.value), '1500');
+  });
+});
