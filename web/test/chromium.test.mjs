@@ -268,3 +268,29 @@ describe('dropping a file', () => {
     assert.equal(await page.$eval('#txtGold', (e) => e.value), '1500');
   });
 });
+
+describe('leaving the page', () => {
+  test('the browser asks before a tab with unsaved edits closes, and only then', async () => {
+    const page = await loaded(saveState(6000, 31), 'leave.zst');
+    const asked = [];
+    page.on('dialog', async (dialog) => {
+      asked.push(dialog.type());
+      await dialog.dismiss();
+    });
+    await page.click('#txtGold');  // a user gesture, without which the browser never asks
+    await page.close({ runBeforeUnload: true });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.deepEqual(asked, []);
+
+    const edited = await loaded(saveState(6000, 37), 'leave2.zst');
+    const askedEdited = [];
+    edited.on('dialog', async (dialog) => {
+      askedEdited.push(dialog.type());
+      await dialog.accept();
+    });
+    await setText(edited, 'txtGold', '77');
+    await edited.close({ runBeforeUnload: true });
+    for (let i = 0; i < 40 && askedEdited.length === 0; i++) await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.deepEqual(askedEdited, ['beforeunload']);
+  });
+});
