@@ -1,6 +1,6 @@
 // The window's controls on the page: captions, accessible names and tool tips in the user's
 // language, the values in and out, and the menus.
-import { tr, translate, withoutAccessKeys } from './words.js';
+import { language, tr, translate, withoutAccessKeys } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 export const gold = $('txtGold');
@@ -27,7 +27,7 @@ const itemFills = [
 ];
 
 export function showCaptions() {
-  document.documentElement.lang = document.documentElement.lang && navigator.language;
+  document.documentElement.lang = language;
   for (const element of document.querySelectorAll('[data-tr]')) {
     element.textContent = withoutAccessKeys(tr(element.dataset.tr));
   }

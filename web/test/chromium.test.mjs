@@ -237,6 +237,7 @@ describe('offline and elsewhere', () => {
         const page = await openPage(other, served.origin);
         const captions = await page.$$eval('[data-tr]', (elements) => elements.map((e) => e.textContent).join('|'));
         assert.match(captions, caption);
+        assert.equal(await page.$eval('html', (e) => e.lang), language.slice(0, 2));
         assert.doesNotMatch(captions, /Have all Weapons/);
         await offerFile(page, 'short.zst', saveState(100));
         await page.click('#menuFile');
