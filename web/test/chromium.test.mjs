@@ -233,9 +233,9 @@ describe('offline and elsewhere', () => {
   });
 
   test('German and French captions and failures come from the window\'s translations', async () => {
-    for (const [language, caption, failure] of [
-      ['de-DE', /Waffen/, /5523/],
-      ['fr-FR', /armes/i, /5523/],
+    for (const [language, caption, failure, least] of [
+      ['de-DE', /Waffen/, /5523/, '-2.147.483.648'],
+      ['fr-FR', /armes/i, /5523/, '-2\u202f147\u202f483\u202f648'],
     ]) {
       const other = await chromium({ language });
       try {
@@ -250,6 +250,24 @@ describe('offline and elsewhere', () => {
         const text = await question(page);
         assert.match(text, failure);
         assert.doesNotMatch(text, /too short/);
+        await answer(page, 'ok');
+
+        // Gold is read with the locale's separators, and the refusal names them.
+        await offerFile(page, 'gold.zst', saveState(6000, 41));
+        await page.click('#menuFile');
+        await page.click('#mnuFileLoad');
+        await page.waitForFunction(() => document.title.startsWith('gold.zst'));
+        await setText(page, 'txtGold', '1,5');
+        await page.click('#menuFile');
+        await page.click('#mnuFileSave');
+        assert.equal(await question(page), 'Gold "1,5" will be saved as 2.\nSave anyway?');
+        await answer(page, 'cancel');
+        await setText(page, 'txtGold', '12abc');
+        await page.click('#menuFile');
+        await page.click('#mnuFileSave');
+        const refusal = await question(page);
+        assert.ok(refusal.includes(least), refusal);
+        await answer(page, 'ok');
         assert.deepEqual(page.outside, []);
       } finally {
         await other.close();
