@@ -4,6 +4,7 @@
 #   ./tolvrane.sh test                 install what is missing, build, run every test
 #   ./tolvrane.sh run [FILE]           install what is missing, build, start the editor (on FILE)
 #   ./tolvrane.sh setup [PACKAGE...]   only install what is missing, and these packages too
+#   ./tolvrane.sh web [PORT]           build the web edition and serve it on 127.0.0.1 (port 8080)
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -16,8 +17,12 @@ packages=(
 )
 
 install_missing() {
+    install_only "${packages[@]}" "$@"
+}
+
+install_only() {
     local missing=()
-    for package in "${packages[@]}" "$@"; do
+    for package in "$@"; do
         dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
             missing+=("$package")
     done
@@ -51,8 +56,16 @@ run)
     shift
     exec build/default/app/tolvrane-editor "$@"
     ;;
+web)
+    install_only cmake make emscripten nodejs python3 libfast-float-dev
+    web/build.sh
+    port=${2:-8080}
+    echo "The web edition: http://127.0.0.1:$port/ (one file for file://: build/web/tolvrane-editor.html)"
+    cd build/web/site
+    exec python3 -m http.server --bind 127.0.0.1 "$port"
+    ;;
 *)
-    echo "usage: $0 test|run [FILE]|setup [PACKAGE...]" >&2
+    echo "usage: $0 test|run [FILE]|web [PORT]|setup [PACKAGE...]" >&2
     exit 2
     ;;
 esac

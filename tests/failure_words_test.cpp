@@ -24,6 +24,17 @@ const std::string kFile = "/saves/game.zst";
     return {error, std::generic_category()};
 }
 
+// The expected words with the reason in this system's own words: the C library's text for EIO
+// differs between glibc ("Input/output error") and others ("I/O error").
+[[nodiscard]] std::string WithSystemReasons(std::string words) {
+    const std::string glibc = "Input/output error";
+    for (auto at = words.find(glibc); at != std::string::npos; at = words.find(glibc, at)) {
+        words.replace(at, glibc.size(), System(EIO).message());
+        at += System(EIO).message().size();
+    }
+    return words;
+}
+
 struct Case {
     const char* label;
     StateFailure facts;
@@ -32,7 +43,7 @@ struct Case {
 
 void ExpectWords(std::span<const Case> cases) {
     for (const Case& c : cases) {
-        EXPECT_EQ(FailureWords(c.facts), c.words) << c.label;
+        EXPECT_EQ(FailureWords(c.facts), WithSystemReasons(c.words)) << c.label;
     }
 }
 
@@ -346,7 +357,7 @@ TEST(FailureWordsTest, AWarningSaysTheSaveIsInTheFile) {
          R"(may not be in the file.)"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(WarningWords(c.facts), c.words) << c.label;
+        EXPECT_EQ(WarningWords(c.facts), WithSystemReasons(c.words)) << c.label;
     }
 }
 

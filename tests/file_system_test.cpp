@@ -16,6 +16,7 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
+#include "system_features.h"
 
 namespace Process::testing {
 namespace {
@@ -101,6 +102,7 @@ TEST_P(FileSystemContractTest, LooksAtWhatANameStandsFor) {
 
 // What a look found is what the reopen opens, even when the name leads elsewhere by then.
 TEST_P(FileSystemContractTest, ReopensTheFileLookedAtWhateverTheNameLeadsToNow) {
+    SKIP_WITHOUT(HasHardLinks);
     const auto files = GetParam().make();
     const auto kept = folder / "kept.zst";
     const auto other = folder / "other.zst";
@@ -128,6 +130,7 @@ TEST_P(FileSystemContractTest, ReopensTheFileLookedAtWhateverTheNameLeadsToNow) 
 // A look only names a file: nothing is read or written through it, and a FIFO with no writer
 // does not make it wait.
 TEST_P(FileSystemContractTest, ALookCanNeitherReadNorWrite) {
+    SKIP_WITHOUT(HasLookOnlyDescriptors);
     const auto files = GetParam().make();
     const auto fifo = folder / "pipe.zst";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);

@@ -24,6 +24,7 @@
 #include "state/layout.h"
 #include "state/save_session.h"
 #include "state/state_error.h"
+#include "system_features.h"
 
 namespace Process::testing {
 namespace {
@@ -158,6 +159,9 @@ protected:
 
 TEST_P(RaceTest, EveryReportMatchesTheBytes) {
     const Race race = GetParam();
+    if (race.action == Action::Delete) {
+        SKIP_WITHOUT(DescriptorsOutliveNames);
+    }
     const Calls calls = CountCalls(race.command);
     ASSERT_GT(calls.total, calls.before);
     for (std::size_t call = calls.before + 1; call <= calls.total; ++call) {

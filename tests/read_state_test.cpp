@@ -8,6 +8,7 @@
 #include "scripted_file_system.h"
 #include "state/process.h"
 #include "state/state_error.h"
+#include "system_features.h"
 
 namespace Process::testing {
 namespace {
@@ -79,6 +80,7 @@ TEST_F(ReadStateTest, SetsTheTextsOnlyAndNeverWrites) {
 // A load looks at the name, examines what it found, opens that file read-only, and keeps the
 // look as the file loaded for as long as the result lives.
 TEST_F(ReadStateTest, HoldsTheFileLoadedWhileTheResultLives) {
+    SKIP_WITHOUT(DescriptorsOutliveNames);
     ScriptedFileSystem files;
     {
         const LoadedState loaded = LoadState(name, files);

@@ -26,6 +26,7 @@
 #include "scripted_file_system.h"
 #include "state/process.h"
 #include "state/state_error.h"
+#include "system_features.h"
 
 namespace Process::testing {
 namespace {
@@ -103,6 +104,9 @@ protected:
 
 TEST_P(RefusedFilesTest, IsRefusedAndLeftAsItWas) {
     const auto& [refused, operation] = GetParam();
+    if (std::string_view(refused.label).starts_with("Fifo")) {
+        SKIP_WITHOUT(HasLookOnlyDescriptors);  // a FIFO opened for reading waits for a writer
+    }
     const std::string fileName = refused.make(folder);
     const auto before = Contents();
     ScriptedFileSystem files;
@@ -156,7 +160,7 @@ INSTANTIATE_TEST_SUITE_P(NamesTimesOperations, RefusedFilesTest,
 // (O_PATH) as an open from 6.5 on; an older kernel reports looks too.
 class OpenWitness {
 public:
-    OpenWitness() : fd_(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC)) {}
+    OpenWitness() : fd_(Init()) {}
     ~OpenWitness() {
         if (fd_ >= 0) {
             ::close(fd_);
@@ -166,7 +170,17 @@ public:
     OpenWitness& operator=(const OpenWitness&) = delete;
 
     [[nodiscard]] bool Watch(const std::filesystem::path& watched) const {
+#if defined(__EMSCRIPTEN__)
+        static_cast<void>(watched);
+        return false;
+#else
         return fd_ >= 0 && ::inotify_add_watch(fd_, watched.c_str(), IN_OPEN) >= 0;
+#endif
+    }
+
+    // Whether this system reports opens at all (WebAssembly has no inotify).
+    [[nodiscard]] bool Available() const {
+        return fd_ >= 0;
     }
 
     // The opens reported since the last call.
@@ -186,6 +200,14 @@ public:
     }
 
 private:
+    [[nodiscard]] static int Init() {
+#if defined(__EMSCRIPTEN__)
+        return -1;
+#else
+        return ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+#endif
+    }
+
     int fd_;
 };
 
@@ -204,6 +226,10 @@ class NeverOpenedTest : public SaveStateTest {};
 // FIFO or the folder (when the kernel tells a look from an open); and the process has no more
 // descriptors open afterwards than before.
 TEST_F(NeverOpenedTest, AFifoAFolderAndANullDeviceAreOnlyLookedAt) {
+    const OpenWitness witness;
+    if (!witness.Available()) {
+        GTEST_SKIP() << "this system has no inotify to witness opens";
+    }
     const auto fifo = folder / "pipe.zst";
     const auto subfolder = folder / "folder.zst";
     const auto nullLink = folder / "null.zst";
@@ -211,7 +237,6 @@ TEST_F(NeverOpenedTest, AFifoAFolderAndANullDeviceAreOnlyLookedAt) {
     std::filesystem::create_directory(subfolder);
     std::filesystem::create_symlink("/dev/null", nullLink);
 
-    const OpenWitness witness;
     ASSERT_TRUE(witness.Watch(fifo));
     ASSERT_TRUE(witness.Watch(subfolder));
     const int look = ::open(fifo.c_str(), O_PATH | O_CLOEXEC);

@@ -19,6 +19,7 @@
 #include "scripted_file_system.h"
 #include "state/process.h"
 #include "state/state_error.h"
+#include "system_features.h"
 #include "undo_save_fixture.h"
 
 namespace Process::testing {
@@ -103,6 +104,7 @@ protected:
 // before its open, the handle opens the file its look found, the save's own; the next handle's
 // look then finds the other file, and after the last look the save is all in its own file.
 TEST_F(SharedFileTest, AHandleWritesOnlyIntoTheFileItsLookFound) {
+    SKIP_WITHOUT(HasHardLinks);
     enum class Swap { RenamedOver, Symlinked };
     struct Case {
         Swap swap;
@@ -202,6 +204,7 @@ TEST_F(SharedFileTest, AFileDeletedAndReplacedBetweenHandlesIsRefused) {
 // file, through the look, not what the name leads to by then. So the device is only ever looked
 // at (O_PATH, which runs none of its code), and every part written is in the save state.
 TEST_F(SharedFileTest, ADeviceSwappedInIsNeverOpened) {
+    SKIP_WITHOUT(HasHardLinks);
     // Opening /dev/ptmx makes a new pseudo-terminal: an open would have an effect of its own.
     const char* const device =
         std::filesystem::is_character_file("/dev/ptmx") ? "/dev/ptmx" : "/dev/null";

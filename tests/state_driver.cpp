@@ -19,6 +19,7 @@
 #include <cmath>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <iostream>
 #include <limits>
 #include <optional>
@@ -99,6 +100,34 @@ int Refused(const std::string& message) {
     return static_cast<std::int16_t>(value);
 }
 
+// The shortest text that reads back as `number`, as std::to_chars writes it: fixed or
+// scientific, whichever is shorter, fixed on a tie. A standard library without to_chars for
+// floating point (libc++ before 14) gets the same text by trying each precision of printf.
+[[nodiscard]] std::string Shortest(double number) {
+#if defined(__cpp_lib_to_chars)
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, number).ptr;
+    return {text, end};
+#else
+    if (!std::isfinite(number)) {
+        return std::isnan(number) ? (std::signbit(number) ? "-nan" : "nan")
+                                  : (number < 0 ? "-inf" : "inf");
+    }
+    const auto first = [number](const char* format) {
+        std::vector<char> text(1200);
+        for (int precision = 0;; ++precision) {
+            std::snprintf(text.data(), text.size(), format, precision, number);
+            if (std::strtod(text.data(), nullptr) == number) {
+                return std::string(text.data());
+            }
+        }
+    };
+    const std::string fixed = first("%.*f");
+    const std::string scientific = first("%.*e");
+    return scientific.size() < fixed.size() ? scientific : fixed;
+#endif
+}
+
 int Load(const std::string& fileName) {
     Process::EditorValues values;
     static_cast<void>(Process::ReadState(fileName, values));
@@ -133,7 +162,12 @@ int Save(std::span<char*> args) {
 }
 
 // Runs `command` and waits for it to end; whether it ran and exited with 0.
+// WebAssembly has no processes: there the command is never run.
 [[nodiscard]] bool RunToEnd(std::span<char* const> command) {
+#if defined(__EMSCRIPTEN__)
+    std::cerr << "state-driver: WebAssembly cannot run " << command[0] << '\n';
+    return false;
+#else
     std::vector<char*> argv(command.begin(), command.end());
     argv.push_back(nullptr);
     pid_t child = 0;
@@ -142,6 +176,7 @@ int Save(std::span<char*> args) {
     }
     int status = 0;
     return ::waitpid(child, &status, 0) == child && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+#endif
 }
 
 // "WORD POSITION+LENGTH ...", a line for each range of `record`.
@@ -244,10 +279,7 @@ int Run(std::string_view command, std::span<char*> args) {
         return Strict(args);
     }
     if (command == "lenient" && args.size() == 1) {
-        char text[64];
-        const auto end =
-            std::to_chars(text, text + sizeof text, Process::LenientReading(args[0])).ptr;
-        std::cout << std::string_view(text, end - text) << '\n';
+        std::cout << Shortest(Process::LenientReading(args[0])) << '\n';
         return 0;
     }
     if (command == "wordbytes" && args.size() == 1) {

@@ -90,9 +90,17 @@ expect 0 "" save-undo "" 1 2 3 00000000
 # of FIGURES (separated by "|": sizes or the system's reason, not the wording around them) on
 # stderr, and puts nothing back: the file is byte for byte as COMMAND left it, or still gone, and
 # holds GOLD at 3976..3979 (the save's gold).
+# A driver that cannot run another program (WebAssembly has no processes) skips these.
+cp "$folder/original.zst" "$folder/probe.zst"
+runs_commands=1
+if ! "$driver" save-undo "$folder/probe.zst" 5 6 7 00000000 true >/dev/null 2>&1; then
+    runs_commands=0
+    echo "SKIP: this state driver cannot run another program between a save and its undo"
+fi
 refused() {
     local label=$1 figures=$2 gold=$3
     shift 3
+    ((runs_commands)) || return 0
     cp "$folder/original.zst" "$round"
     local left="$folder/left.zst"  # the file as COMMAND left it
     rm -f "$left"

@@ -25,6 +25,7 @@
 #include "state/state_error.h"
 #include "state/strict_number.h"
 #include "state/word.h"
+#include "system_features.h"
 #include "undo_save_fixture.h"
 
 namespace Process::testing {
@@ -249,6 +250,7 @@ TEST_F(UndoSaveTest, ASecondUndoOfTheSameSaveIsRefusedUnlessTheSaveChangedNothin
 // Another program changed the file after the save: the undo refuses before writing anything,
 // in the saved file or any other, and says why.
 TEST_F(UndoSaveTest, RefusesAFileThatChangedSinceTheSaveAndWritesNothing) {
+    SKIP_WITHOUT(HasHardLinks);
     struct Case {
         std::string label;
         std::function<void()> change;
@@ -373,6 +375,7 @@ TEST_F(UndoSaveTest, RefusesANewFileAtTheNameThatHoldsTheSavedBytes) {
 // The undo acts on the file saved, whatever leads to it: what matters is that the name still
 // leads to that file (its device and inode) and that the ranges hold what the save wrote.
 TEST_F(UndoSaveTest, UndoesTheSavedFileWhicheverWayTheNameLeadsToIt) {
+    SKIP_WITHOUT(HasHardLinks);
     const auto kept = folder / "kept.zst";
     const auto moved = folder / "moved.zst";
     const std::pair<const char*, std::function<void()>> cases[] = {

@@ -1,0 +1,81 @@
+#include "system_features.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <system_error>
+
+namespace Process::testing {
+namespace {
+
+// A scratch folder with one small file in it, removed when the check is done.
+class Scratch {
+public:
+    Scratch() {
+        std::string folderTemplate =
+            (std::filesystem::temp_directory_path() / "tolvrane-feature-XXXXXX").string();
+        if (::mkdtemp(folderTemplate.data()) != nullptr) {
+            folder_ = folderTemplate;
+            std::ofstream(File()) << "x";
+        }
+    }
+    ~Scratch() {
+        std::error_code ignored;
+        std::filesystem::remove_all(folder_, ignored);
+    }
+    Scratch(const Scratch&) = delete;
+    Scratch& operator=(const Scratch&) = delete;
+
+    [[nodiscard]] std::filesystem::path File() const { return folder_ / "file"; }
+    [[nodiscard]] std::filesystem::path Other() const { return folder_ / "other"; }
+
+private:
+    std::filesystem::path folder_;
+};
+
+}  // namespace
+
+bool HasHardLinks() {
+    static const bool has = [] {
+        const Scratch scratch;
+        return ::link(scratch.File().c_str(), scratch.Other().c_str()) == 0;
+    }();
+    return has;
+}
+
+bool HasLookOnlyDescriptors() {
+    static const bool has = [] {
+        const Scratch scratch;
+        const int look = ::open(scratch.File().c_str(), O_PATH | O_CLOEXEC);
+        if (look < 0) {
+            return false;
+        }
+        char byte = 0;
+        const bool readable = ::read(look, &byte, 1) >= 0;
+        ::close(look);
+        return !readable;
+    }();
+    return has;
+}
+
+bool DescriptorsOutliveNames() {
+    static const bool has = [] {
+        const Scratch scratch;
+        const int fd = ::open(scratch.File().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        struct stat info {};
+        const bool outlives = ::unlink(scratch.File().c_str()) == 0 && ::fstat(fd, &info) == 0;
+        ::close(fd);
+        return outlives;
+    }();
+    return has;
+}
+
+}  // namespace Process::testing

@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# Builds the save-state library, its GoogleTest suite and the state driver for WebAssembly with
+# Debian's emscripten, into build/wasm. Installs nothing: `./tolvrane.sh setup emscripten` does.
+#
+#   web/build-wasm.sh [CMAKE BUILD ARGS...]
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+if ! command -v emcmake >/dev/null; then
+    echo "emscripten is not installed: ./tolvrane.sh setup emscripten" >&2
+    exit 77
+fi
+# Debian's emscripten runs its tools with the system's node, which finds their modules here.
+export NODE_PATH=/usr/share/nodejs
+
+emcmake cmake -S . -B build/wasm \
+    -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
+    -DTOLVRANE_BUILD_APP=OFF \
+    -DTOLVRANE_GTEST_FROM_SOURCE=ON \
+    -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);--no-experimental-fetch" >/dev/null
+cmake --build build/wasm -j "$(nproc)" "$@"

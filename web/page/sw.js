@@ -1,0 +1,25 @@
+// Keeps the page's own files, so that it opens offline after one visit. Only this origin's files
+// are ever fetched; the user's file is never among them.
+const version = 'VERSION';
+const files = ['./', 'index.html', 'style.css', 'main.js', 'controls.js', 'core.js', 'file-access.js',
+  'questions.js', 'words.js', 'state-core.js', 'state-core.wasm', 'words-de.json', 'words-fr.json',
+  'manifest.webmanifest', 'icon.svg'];
+
+self.addEventListener('install', (event) => {
+  event.waitUntil(caches.open(version).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
+});
+
+self.addEventListener('activate', (event) => {
+  event.waitUntil(
+    caches.keys()
+      .then((keys) => Promise.all(keys.filter((key) => key !== version).map((key) => caches.delete(key))))
+      .then(() => self.clients.claim()),
+  );
+});
+
+self.addEventListener('fetch', (event) => {
+  if (event.request.method !== 'GET' || new URL(event.request.url).origin !== location.origin) return;
+  event.respondWith(
+    caches.match(event.request, { ignoreSearch: true }).then((cached) => cached ?? fetch(event.request)),
+  );
+});

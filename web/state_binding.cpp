@@ -1,0 +1,165 @@
+// The save-state library for the page: a load's values, a save's plan and an undo's check on the
+// bytes of a file the page holds, and the words of every failure, through the page's translator.
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "state/failure_words.h"
+#include "state/save_plan.h"
+#include "state/save_texts.h"
+#include "state/state_error.h"
+
+namespace {
+
+using emscripten::val;
+
+// The page's lookup (context, source, n) => text, or none for English.
+val& Translator() {
+    static val translator = val::undefined();
+    return translator;
+}
+
+Process::Translate PageTranslate() {
+    if (Translator().isUndefined()) {
+        return {};
+    }
+    return [](const char* context, const char* source, int n) {
+        return Translator()(std::string(context), std::string(source), n).as<std::string>();
+    };
+}
+
+std::vector<std::uint8_t> BytesOf(const val& array) {
+    return emscripten::convertJSArrayToNumberVector<std::uint8_t>(array);
+}
+
+val ArrayOf(const std::vector<std::uint8_t>& bytes) {
+    val array = val::global("Uint8Array").new_(bytes.size());
+    array.call<void>("set", val(emscripten::typed_memory_view(bytes.size(), bytes.data())));
+    return array;
+}
+
+val Failed(const Process::StateFailure& failure) {
+    val result = val::object();
+    result.set("failure", Process::FailureWords(failure, PageTranslate()));
+    return result;
+}
+
+val Texts(const Process::EditorValues& values) {
+    val texts = val::object();
+    texts.set("gold", values.gold);
+    texts.set("left", values.hitPointsLeft);
+    texts.set("right", values.hitPointsRight);
+    return texts;
+}
+
+Process::EditorValues ValuesFrom(const val& shown) {
+    Process::EditorValues values{shown["gold"].as<std::string>(), shown["left"].as<std::string>(),
+                                 shown["right"].as<std::string>()};
+    for (std::size_t i = 0; i < values.items.size(); ++i) {
+        values.items[i] = shown["items"][i].as<bool>();
+    }
+    values.spells = shown["spells"].as<bool>();
+    return values;
+}
+
+const char* BoxName(Process::ValueBox box) {
+    switch (box) {
+        case Process::ValueBox::Gold:
+            return "gold";
+        case Process::ValueBox::LeftHitPoints:
+            return "left";
+        case Process::ValueBox::RightHitPoints:
+            return "right";
+    }
+    return "";
+}
+
+// The three texts a load shows for the file's bytes, or the failure's words.
+val ValuesOf(const val& bytes, const std::string& name) {
+    try {
+        return Texts(Process::ValuesOf(BytesOf(bytes), name));
+    } catch (const Process::StateError& error) {
+        return Failed(error);
+    }
+}
+
+// A save of `shown` into the file's bytes: each range with its position, the bytes it holds and
+// the bytes the save puts there; the texts the file then holds; and the texts read as another
+// number. Or the failure's words for a refused text or a short file.
+val PlanSave(const val& bytes, const val& shown, const std::string& decimalSeparator,
+             const std::string& groupSeparator, const std::string& name) {
+    const Process::EditorValues values = ValuesFrom(shown);
+    const Process::NumberFormat format{decimalSeparator, groupSeparator};
+    try {
+        const Process::SaveRecord record =
+            Process::PlanSaveInto(BytesOf(bytes), values, format, name);
+        val ranges = val::array();
+        for (const Process::ReplacedRange& range : record.ranges) {
+            val part = val::object();
+            part.set("part", static_cast<int>(range.part));
+            part.set("position", range.position);
+            part.set("before", ArrayOf(range.before));
+            part.set("after", ArrayOf(range.after));
+            ranges.call<void>("push", part);
+        }
+        val others = val::array();
+        for (const Process::ReadAsOther& other : Process::TextsReadAsOther(values, format)) {
+            val text = val::object();
+            text.set("box", std::string(BoxName(other.box)));
+            text.set("text", other.text);
+            text.set("stored", other.stored);
+            others.call<void>("push", text);
+        }
+        val plan = val::object();
+        plan.set("ranges", ranges);
+        plan.set("size", static_cast<double>(record.stamp.size));
+        plan.set("stored", Texts(Process::TextsOf(Process::BytesToSave(values, format))));
+        plan.set("readAsOther", others);
+        return plan;
+    } catch (const Process::StateError& error) {
+        return Failed(error);
+    }
+}
+
+Process::SaveRecord RecordFrom(const val& plan, const std::string& name) {
+    Process::SaveRecord record{.file = name};
+    record.stamp.size = static_cast<std::uint64_t>(plan["size"].as<double>());
+    const val ranges = plan["ranges"];
+    const auto count = ranges["length"].as<std::size_t>();
+    for (std::size_t i = 0; i < count; ++i) {
+        const val range = ranges[i];
+        record.ranges.push_back({.part = static_cast<Process::SavePart>(range["part"].as<int>()),
+                                 .position = range["position"].as<Process::Position>(),
+                                 .before = BytesOf(range["before"]),
+                                 .after = BytesOf(range["after"])});
+    }
+    return record;
+}
+
+// Nothing when the file's bytes still hold what the save of `plan` wrote, at its size; else the
+// words of the refusal.
+val CheckUndo(const val& plan, const val& bytes, const std::string& name) {
+    try {
+        Process::CheckUndo(RecordFrom(plan, name), BytesOf(bytes));
+        return val::null();
+    } catch (const Process::StateError& error) {
+        return Failed(error);
+    }
+}
+
+void SetTranslator(const val& translator) {
+    Translator() = translator;
+}
+
+}  // namespace
+
+EMSCRIPTEN_BINDINGS(tolvrane_state) {
+    emscripten::function("valuesOf", &ValuesOf);
+    emscripten::function("planSave", &PlanSave);
+    emscripten::function("checkUndo", &CheckUndo);
+    emscripten::function("setTranslator", &SetTranslator);
+}

@@ -1,0 +1,320 @@
+// The page in headless Chromium: a save through the origin-private file system equals the native
+// library's save, byte for byte; Undo Save; refusals and questions; the unsaved marker; keyboard
+// use; accessibility; offline after one visit; and no request leaves the page's origin.
+import assert from 'node:assert/strict';
+import { readFileSync } from 'node:fs';
+import { after, before, describe, test } from 'node:test';
+import {
+  answer, chromium, differences, fileBytes, menu, nativeSave, offerFile, openPage, question,
+  saveState, serve, setText, status,
+} from './harness.mjs';
+
+let served;
+let browser;
+const pages = [];
+
+before(async () => {
+  served = await serve();
+  browser = await chromium();
+});
+after(async () => {
+  for (const page of pages) assert.deepEqual(page.outside, [], 'a request left the origin');
+  await browser?.close();
+  served?.server.close();
+});
+
+async function fresh(options) {
+  const page = await openPage(browser, served.origin, options);
+  pages.push(page);
+  return page;
+}
+
+async function loaded(bytes, name = 'slot1.zst') {
+  const page = await fresh();
+  await offerFile(page, name, bytes);
+  await menu(page, 'menuFile', 'mnuFileLoad');
+  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Loaded'));
+  return page;
+}
+
+describe('saving in place (File System Access, OPFS)', () => {
+  test('shows the values as a load does, and a save writes what the native library writes', async () => {
+    const original = saveState();
+    const page = await loaded(original);
+    assert.equal(await page.$eval('#txtGold', (e) => e.value), '1500');
+    assert.equal(await page.$eval('#txtHPL', (e) => e.value), '80');
+    assert.equal(await page.$eval('#txtHPR', (e) => e.value), '120');
+    assert.equal(await page.title(), 'slot1.zst — Tolvrane Save State Editor');
+
+    await setText(page, 'txtGold', '9999');
+    await setText(page, 'txtHPR', '-1');
+    await page.click('#chkItem_1');
+    await page.click('#chkSpell');
+    assert.equal(await page.title(), 'slot1.zst* — Tolvrane Save State Editor');
+    await page.keyboard.down('Control');
+    await page.keyboard.press('s');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
+    assert.equal(await page.title(), 'slot1.zst — Tolvrane Save State Editor');
+
+    const saved = await fileBytes(page, 'slot1.zst');
+    assert.equal(differences(saved, nativeSave(original, '9999', '80', '-1', '01000001')), null);
+    assert.notEqual(differences(saved, original), null);
+
+    assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), false);
+    await menu(page, 'menuEdit', 'mnuEditUndoSave');
+    await page.waitForFunction(() => document.getElementById('status').textContent.includes('undone'));
+    assert.equal(differences(await fileBytes(page, 'slot1.zst'), original), null);
+    assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), true);
+    assert.equal(await page.title(), 'slot1.zst* — Tolvrane Save State Editor');
+  });
+
+  test('refuses an undo when another program changed the saved bytes', async () => {
+    const page = await loaded(saveState(6000, 3), 'changed.zst');
+    await setText(page, 'txtGold', '42');
+    await menu(page, 'menuFile', 'mnuFileSave');
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
+    await page.evaluate(async () => {
+      const folder = await navigator.storage.getDirectory();
+      const writable = await (await folder.getFileHandle('changed.zst')).createWritable({ keepExistingData: true });
+      await writable.write({ type: 'write', position: 3975, data: new Uint8Array([7]) });
+      await writable.close();
+    });
+    const before = await fileBytes(page, 'changed.zst');
+    await menu(page, 'menuEdit', 'mnuEditUndoSave');
+    const text = await question(page);
+    assert.match(text, /has changed since the save, by another program/);
+    assert.match(text, /Nothing was put back\./);
+    await answer(page, 'ok');
+    assert.equal(differences(await fileBytes(page, 'changed.zst'), before), null);
+  });
+
+  test('asks before saving over a file changed on disk', async () => {
+    const page = await loaded(saveState(6000, 5), 'disk.zst');
+    await page.evaluate(async () => {
+      const folder = await navigator.storage.getDirectory();
+      const writable = await (await folder.getFileHandle('disk.zst')).createWritable({ keepExistingData: true });
+      await writable.write({ type: 'write', position: 0, data: new Uint8Array([1, 2, 3]) });
+      await writable.close();
+    });
+    const before = await fileBytes(page, 'disk.zst');
+    await menu(page, 'menuFile', 'mnuFileSave');
+    assert.match(await question(page), /disk\.zst has changed on disk since it was loaded/);
+    await answer(page, 'cancel');
+    assert.equal(differences(await fileBytes(page, 'disk.zst'), before), null);
+  });
+});
+
+describe('refusals and questions', () => {
+  test('a short file is refused in words and changes nothing', async () => {
+    const page = await fresh();
+    await offerFile(page, 'short.zst', saveState(100));
+    await menu(page, 'menuFile', 'mnuFileLoad');
+    assert.equal(await question(page),
+      '"short.zst" is too short to be a save state: it has 100 bytes, and a save state has at least 5523.');
+    await answer(page, 'ok');
+    assert.equal(await page.$eval('#mnuFileSave', (e) => e.disabled), true);
+    assert.equal(await page.title(), 'Tolvrane Save State Editor');
+  });
+
+  test('a gold text that is no number is refused and nothing is written', async () => {
+    const original = saveState(6000, 9);
+    const page = await loaded(original, 'gold.zst');
+    await setText(page, 'txtGold', '12abc');
+    await menu(page, 'menuFile', 'mnuFileSave');
+    const text = await question(page);
+    assert.match(text, /^Gold must be a number from -2,147,483,648 to 2,147,483,647/);
+    assert.match(text, /"12abc" is not one/);
+    assert.match(text, /Nothing was written\./);
+    await answer(page, 'ok');
+    assert.equal(differences(await fileBytes(page, 'gold.zst'), original), null);
+    assert.equal(await page.title(), 'gold.zst* — Tolvrane Save State Editor');
+  });
+
+  test('a text read as another number is saved only when the user agrees', async () => {
+    const original = saveState(6000, 11);
+    const page = await loaded(original, 'other.zst');
+    await setText(page, 'txtHPL', '1o0');
+    await menu(page, 'menuFile', 'mnuFileSave');
+    assert.equal(await question(page), 'The left hit points "1o0" will be saved as 1.\nSave anyway?');
+    await answer(page, 'cancel');
+    assert.equal(differences(await fileBytes(page, 'other.zst'), original), null);
+    await menu(page, 'menuFile', 'mnuFileSave');
+    await question(page);
+    await answer(page, 'save');
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
+    assert.equal(differences(await fileBytes(page, 'other.zst'), nativeSave(original, '1500', '1o0', '120', '00000000')), null);
+  });
+
+  test('a load with unsaved edits asks "Save changes?" first', async () => {
+    const page = await loaded(saveState(6000, 13), 'first.zst');
+    await setText(page, 'txtGold', '5');
+    await offerFile(page, 'second.zst', saveState(6000, 17));
+    await menu(page, 'menuFile', 'mnuFileLoad');
+    assert.equal(await question(page), 'Save changes to first.zst?');
+    await answer(page, 'cancel');
+    assert.equal(await page.title(), 'first.zst* — Tolvrane Save State Editor');
+    await menu(page, 'menuFile', 'mnuFileLoad');
+    await question(page);
+    await answer(page, 'discard');
+    await page.waitForFunction(() => document.title.startsWith('second.zst —'));
+  });
+});
+
+describe('keyboard, names and limits', () => {
+  test('Tab goes through the controls in the window\'s order', async () => {
+    const page = await fresh();
+    await page.focus('#txtGold');
+    const order = [];
+    for (let i = 0; i < 10; i++) {
+      await page.keyboard.press('Tab');
+      order.push(await page.evaluate(() => document.activeElement.id));
+    }
+    assert.deepEqual(order, ['txtHPL', 'txtHPR', 'chkItem_0', 'chkItem_1', 'chkItem_2', 'chkItem_3',
+      'chkSpell', 'chkItem_5', 'chkItem_6', 'chkItem_4']);
+  });
+
+  test('Ctrl+O opens the file chooser, the browser\'s own Ctrl+O does not', async () => {
+    const page = await fresh();
+    await offerFile(page, 'keys.zst', saveState(6000, 19));
+    await page.keyboard.down('Control');
+    await page.keyboard.press('o');
+    await page.keyboard.up('Control');
+    await page.waitForFunction(() => document.title.startsWith('keys.zst —'));
+  });
+
+  test('every control has the window\'s accessible name and typing limit', async () => {
+    const page = await fresh();
+    const names = await page.evaluate(() =>
+      ['txtGold', 'txtHPL', 'txtHPR'].map((id) => [document.getElementById(id).getAttribute('aria-label'), document.getElementById(id).maxLength]));
+    assert.deepEqual(names, [['Gold', 7], ['Left hit points', 4], ['Right hit points', 4]]);
+    const snapshot = await page.accessibility.snapshot();
+    const found = [];
+    const walk = (node) => {
+      if (node.role === 'checkbox') found.push(node.name);
+      for (const child of node.children ?? []) walk(child);
+    };
+    walk(snapshot);
+    assert.deepEqual(found, ['Have all N. Items', 'Have all Weapons', 'Have all Helms', 'Have all Armors',
+      'Have all Spells', 'Have all Misc. & Jades', 'Have all Keys', 'Have all Shields']);
+    assert.equal(await page.$eval('#boxItem_1', (e) => e.title),
+      'Replaces the whole item list with every weapon: 18 of its 48 slots. Of several ticked item ' +
+      'boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. & Jades, Keys.');
+    assert.equal(await page.$eval('#boxSpell', (e) => e.title),
+      'Sets the spell list to every spell: a count of 13 and the spells 1 to 13. The item list stays as it is.');
+    await page.type('#txtGold', '123456789');
+    assert.equal(await page.$eval('#txtGold', (e) => e.value), '1234567');
+  });
+
+  test('axe-core finds no violations', async () => {
+    const page = await browser.newPage();
+    await page.setBypassCSP(true);
+    await page.goto(`${served.origin}/`);
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.addScriptTag({ content: readFileSync(new URL('../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8') });
+    const results = await page.evaluate(() => window.axe.run());
+    assert.deepEqual(results.violations.map((v) => `${v.id}: ${v.help}`), []);
+  });
+});
+
+describe('offline and elsewhere', () => {
+  test('opens offline after one visit', async () => {
+    const page = await fresh();
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    await page.evaluate(() => navigator.serviceWorker.ready);
+    const before = served.requests.length;
+    await page.setOfflineMode(true);
+    await page.reload();
+    await page.waitForSelector('body[data-ready="true"]');
+    assert.equal(served.requests.length, before, 'the offline reload reached the server');
+    await page.setOfflineMode(false);
+  });
+
+  test('German and French captions and failures come from the window\'s translations', async () => {
+    for (const [language, caption, failure, least] of [
+      ['de-DE', /Waffen/, /5523/, '-2.147.483.648'],
+      ['fr-FR', /armes/i, /5523/, '-2\u202f147\u202f483\u202f648'],
+    ]) {
+      const other = await chromium({ language });
+      try {
+        const page = await openPage(other, served.origin);
+        const captions = await page.$$eval('[data-tr]', (elements) => elements.map((e) => e.textContent).join('|'));
+        assert.match(captions, caption);
+        assert.equal(await page.$eval('html', (e) => e.lang), language.slice(0, 2));
+        assert.doesNotMatch(captions, /Have all Weapons/);
+        await offerFile(page, 'short.zst', saveState(100));
+        await page.click('#menuFile');
+        await page.click('#mnuFileLoad');
+        const text = await question(page);
+        assert.match(text, failure);
+        assert.doesNotMatch(text, /too short/);
+        await answer(page, 'ok');
+
+        // Gold is read with the locale's separators, and the refusal names them.
+        await offerFile(page, 'gold.zst', saveState(6000, 41));
+        await page.click('#menuFile');
+        await page.click('#mnuFileLoad');
+        await page.waitForFunction(() => document.title.startsWith('gold.zst'));
+        await setText(page, 'txtGold', '1,5');
+        await page.click('#menuFile');
+        await page.click('#mnuFileSave');
+        assert.equal(await question(page), 'Gold "1,5" will be saved as 2.\nSave anyway?');
+        await answer(page, 'cancel');
+        await setText(page, 'txtGold', '12abc');
+        await page.click('#menuFile');
+        await page.click('#mnuFileSave');
+        const refusal = await question(page);
+        assert.ok(refusal.includes(least), refusal);
+        await answer(page, 'ok');
+        assert.deepEqual(page.outside, []);
+      } finally {
+        await other.close();
+      }
+    }
+  });
+});
+
+describe('dropping a file', () => {
+  test('a file dropped on the page loads, after "Save changes?" when there are edits', async () => {
+    const page = await loaded(saveState(6000, 23), 'before.zst');
+    await setText(page, 'txtHPL', '3');
+    const drop = (name, data) => page.evaluate((fileName, bytes) => {
+      const transfer = new DataTransfer();
+      transfer.items.add(new File([new Uint8Array(bytes)], fileName));
+      document.getElementById('txtGold').dispatchEvent(new DragEvent('drop', { dataTransfer: transfer, bubbles: true, cancelable: true }));
+    }, name, [...data]);
+    await drop('dropped.zst', saveState(6000, 29));
+    assert.equal(await question(page), 'Save changes to before.zst?');
+    await answer(page, 'discard');
+    await page.waitForFunction(() => document.title === 'dropped.zst — Tolvrane Save State Editor');
+    assert.equal(await page.$eval('#txtGold', (e) => e.value), '1500');
+  });
+});
+
+describe('leaving the page', () => {
+  test('the browser asks before a tab with unsaved edits closes, and only then', async () => {
+    const page = await loaded(saveState(6000, 31), 'leave.zst');
+    const asked = [];
+    page.on('dialog', async (dialog) => {
+      asked.push(dialog.type());
+      await dialog.dismiss();
+    });
+    await page.click('#txtGold');  // a user gesture, without which the browser never asks
+    await page.close({ runBeforeUnload: true });
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    assert.deepEqual(asked, []);
+
+    const edited = await loaded(saveState(6000, 37), 'leave2.zst');
+    const askedEdited = [];
+    edited.on('dialog', async (dialog) => {
+      askedEdited.push(dialog.type());
+      await dialog.accept();
+    });
+    await setText(edited, 'txtGold', '77');
+    await edited.close({ runBeforeUnload: true });
+    for (let i = 0; i < 40 && askedEdited.length === 0; i++) await new Promise((resolve) => setTimeout(resolve, 50));
+    assert.deepEqual(askedEdited, ['beforeunload']);
+  });
+});

@@ -1,0 +1,152 @@
+// What the browser tests share: a static server for the built page on 127.0.0.1 that records
+// every request, the installed browsers, and the native state driver's save for comparison.
+import { execFileSync } from 'node:child_process';
+import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
+import { createServer } from 'node:http';
+import { tmpdir } from 'node:os';
+import { extname, join, normalize } from 'node:path';
+import puppeteer from 'puppeteer-core';
+
+export const root = new URL('../..', import.meta.url).pathname;
+export const site = join(root, 'build/web/site');
+export const nativeDriver = process.env.STATE_DRIVER ?? join(root, 'build/default/tests/state-driver');
+
+const types = {
+  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
+  '.json': 'application/json', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
+};
+
+export async function serve() {
+  const requests = [];
+  const server = createServer((request, response) => {
+    requests.push(request.url);
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = join(site, path.endsWith('/') ? `${path}index.html` : path);
+    try {
+      const body = readFileSync(file);
+      response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
+      response.end(body);
+    } catch {
+      response.writeHead(404).end();
+    }
+  });
+  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
+  return { server, requests, origin: `http://127.0.0.1:${server.address().port}` };
+}
+
+const chromiumArgs = ['--no-sandbox', '--headless', '--disable-gpu', '--no-first-run',
+  '--disable-background-networking', '--disable-component-update', '--disable-sync'];
+
+export function chromium({ language = 'en-US', headless = true } = {}) {
+  return puppeteer.launch({
+    executablePath: '/usr/bin/chromium',
+    headless,
+    args: [...chromiumArgs.filter((arg) => headless || arg !== '--headless'), `--lang=${language}`,
+      `--accept-lang=${language},${language.slice(0, 2)}`],
+    userDataDir: mkdtempSync(join(tmpdir(), 'tolvrane-chromium-')),
+    env: { ...process.env, LANGUAGE: language },
+  });
+}
+
+export function firefox() {
+  return puppeteer.launch({
+    browser: 'firefox',
+    executablePath: '/usr/bin/firefox-esr',
+    headless: true,
+    userDataDir: mkdtempSync(join(tmpdir(), 'tolvrane-firefox-')),
+  });
+}
+
+// A save state of `size` random bytes with gold 1500 and hit points 80 and 120.
+export function saveState(size = 278528, seed = 7) {
+  const bytes = new Uint8Array(size);
+  let x = seed;
+  for (let i = 0; i < size; i++) {
+    x = (x * 1103515245 + 12345) >>> 0;
+    bytes[i] = x >>> 24;
+  }
+  if (size >= 5340) {
+    bytes.set([0xdc, 0x05, 0, 0], 3975);
+    bytes.set([80, 0, 120, 0], 5333);
+  }
+  return bytes;
+}
+
+// The file the native library's save of these values makes of `bytes`.
+export function nativeSave(bytes, gold, left, right, ticks) {
+  const folder = mkdtempSync(join(tmpdir(), 'tolvrane-native-'));
+  const file = join(folder, 'slot1.zst');
+  writeFileSync(file, bytes);
+  execFileSync(nativeDriver, ['save', file, gold, left, right, ticks]);
+  return new Uint8Array(readFileSync(file));
+}
+
+export async function openPage(browser, origin, { fallback = false } = {}) {
+  const page = await browser.newPage();
+  const outside = [];
+  page.on('request', (request) => {
+    const url = request.url();
+    if (!url.startsWith(origin) && !url.startsWith('blob:') && !url.startsWith('data:')) outside.push(url);
+  });
+  if (fallback) {
+    await page.evaluateOnNewDocument(() => {
+      delete window.showOpenFilePicker;
+    });
+  }
+  await page.goto(`${origin}/`);
+  await page.waitForSelector('body[data-ready="true"]');
+  page.outside = outside;
+  return page;
+}
+
+// Puts `bytes` into the origin-private file system as NAME and lets the picker choose it.
+export async function offerFile(page, name, bytes) {
+  await page.evaluate(async (fileName, data) => {
+    const folder = await navigator.storage.getDirectory();
+    const handle = await folder.getFileHandle(fileName, { create: true });
+    const writable = await handle.createWritable();
+    await writable.write(new Uint8Array(data));
+    await writable.close();
+    window.showOpenFilePicker = async () => [handle];
+  }, name, [...bytes]);
+}
+
+export async function fileBytes(page, name) {
+  return new Uint8Array(await page.evaluate(async (fileName) => {
+    const folder = await navigator.storage.getDirectory();
+    const file = await (await folder.getFileHandle(fileName)).getFile();
+    return [...new Uint8Array(await file.arrayBuffer())];
+  }, name));
+}
+
+// Runs a menu command the way a user does: opens the menu, then chooses the entry.
+export async function menu(page, menuId, itemId) {
+  if (menuId) await page.click(`#${menuId}`);
+  await page.click(`#${itemId}`);
+}
+
+export async function question(page) {
+  await page.waitForSelector('#question[open]');
+  return page.$eval('#questionText', (element) => element.textContent);
+}
+
+export async function answer(page, value) {
+  await page.click(`#questionButtons button[value="${value}"]`);
+  await page.waitForSelector('#question:not([open])');
+}
+
+export async function status(page) {
+  return page.$eval('#status', (element) => element.textContent);
+}
+
+export async function setText(page, id, text) {
+  await page.click(`#${id}`, { count: 3 });
+  await page.keyboard.press('Backspace');
+  await page.type(`#${id}`, text);
+}
+
+export function differences(a, b) {
+  if (a.length !== b.length) return `lengths ${a.length} and ${b.length}`;
+  const at = a.findIndex((byte, i) => byte !== b[i]);
+  return at < 0 ? null : `first difference at offset ${at}`;
+}
