@@ -45,7 +45,10 @@ setup)
     install_missing "$@"
     ;;
 test)
-    install_missing
+    # The web edition's tests need emscripten, both browsers and the packages pinned in
+    # web/package-lock.json.
+    install_missing emscripten chromium firefox-esr
+    (cd web && npm ci --no-audit --no-fund)
     build
     ctest --preset default -j "$(nproc)"
     ;;
@@ -57,7 +60,7 @@ run)
     exec build/default/app/tolvrane-editor "$@"
     ;;
 web)
-    install_only cmake make emscripten nodejs python3 libfast-float-dev
+    install_only cmake make emscripten python3 libfast-float-dev
     web/build.sh
     port=${2:-8080}
     echo "The web edition: http://127.0.0.1:$port/ (one file for file://: build/web/tolvrane-editor.html)"
