@@ -4,7 +4,10 @@
 #   ./tolvrane.sh test                 install what is missing, build, run every test
 #   ./tolvrane.sh run [FILE]           install what is missing, build, start the editor (on FILE)
 #   ./tolvrane.sh setup [PACKAGE...]   only install what is missing, and these packages too
+#
+# It works in its own folder; the editor starts in the caller's, where a relative FILE is.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")"
 
 packages=(
@@ -49,7 +52,9 @@ run)
     build --target tolvrane-editor
     # Without a display the editor says so itself, and how to run it under xvfb-run.
     shift
-    exec build/default/app/tolvrane-editor "$@"
+    editor=$PWD/build/default/app/tolvrane-editor
+    cd "$caller"
+    exec "$editor" "$@"
     ;;
 *)
     echo "usage: $0 test|run [FILE]|setup [PACKAGE...]" >&2
