@@ -30,7 +30,9 @@ QMessageBox::StandardButton QtDialogs::Ask(QWidget* parent, const QString& quest
     return static_cast<QMessageBox::StandardButton>(pressed);
 }
 
+// A load at start fails before the window shows: the window comes first, and the box over it.
 void QtDialogs::ShowError(QWidget* parent, const QString& message) {
+    parent->window()->show();
     QMessageBox::critical(parent, parent->window()->windowTitle(), message);
 }
 
