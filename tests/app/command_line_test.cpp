@@ -1,8 +1,7 @@
 #include "app/command_line.h"
 
-#include <stdlib.h>
-
 #include <cerrno>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
@@ -20,14 +19,7 @@ namespace {
 // bytes.
 class ScratchFolder {
 public:
-    ScratchFolder() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "command-line-XXXXXX").native();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::system_error(errno, std::generic_category(), "mkdtemp");
-        }
-        path_ = std::filesystem::canonical(pattern);
-    }
+    ScratchFolder() : path_(Made()) {}
     ~ScratchFolder() {
         std::error_code ignored;
         std::filesystem::remove_all(path_, ignored);
@@ -38,7 +30,16 @@ public:
     [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
 
 private:
-    std::filesystem::path path_;
+    [[nodiscard]] static std::filesystem::path Made() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "command-line-XXXXXX").native();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::system_error(errno, std::generic_category(), "mkdtemp");
+        }
+        return std::filesystem::canonical(pattern);
+    }
+
+    const std::filesystem::path path_;
 };
 
 // Runs in `folder` for the lifetime of the object.
@@ -48,7 +49,10 @@ public:
         : previous_(std::filesystem::current_path()) {
         std::filesystem::current_path(folder);
     }
-    ~FolderChange() { std::filesystem::current_path(previous_); }
+    ~FolderChange() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+    }
     FolderChange(const FolderChange&) = delete;
     FolderChange& operator=(const FolderChange&) = delete;
 
