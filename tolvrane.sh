@@ -5,7 +5,10 @@
 #   ./tolvrane.sh run [FILE]           install what is missing, build, start the editor (on FILE)
 #   ./tolvrane.sh setup [PACKAGE...]   only install what is missing, and these packages too
 #   ./tolvrane.sh web [PORT]           build the web edition and serve it on 127.0.0.1 (port 8080)
+#
+# It works in its own folder; the editor starts in the caller's, where a relative FILE is.
 set -euo pipefail
+caller=$PWD
 cd "$(dirname "$0")"
 
 packages=(
@@ -57,7 +60,9 @@ run)
     build --target tolvrane-editor
     # Without a display the editor says so itself, and how to run it under xvfb-run.
     shift
-    exec build/default/app/tolvrane-editor "$@"
+    editor=$PWD/build/default/app/tolvrane-editor
+    cd "$caller"
+    exec "$editor" "$@"
     ;;
 web)
     install_only cmake make emscripten python3 libfast-float-dev

@@ -1,12 +1,35 @@
 #pragma once
 
-#include <QGuiApplication>
+#include <algorithm>
 
-// Shows the busy pointer over the whole application for the lifetime of the object.
+#include <QCursor>
+#include <QGuiApplication>
+#include <QWindow>
+
+// Shows the busy pointer over the whole application for the lifetime of the object, once a window
+// is on screen: before that (a load at start) there is no pointer over the application to change,
+// and the cursor theme would be read only to be dropped.
 class BusyCursor {
 public:
-    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~BusyCursor() { QGuiApplication::restoreOverrideCursor(); }
+    BusyCursor() : shown_(AnyWindowVisible()) {
+        if (shown_) {
+            QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+        }
+    }
+    ~BusyCursor() {
+        if (shown_) {
+            QGuiApplication::restoreOverrideCursor();
+        }
+    }
     BusyCursor(const BusyCursor&) = delete;
     BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    [[nodiscard]] static bool AnyWindowVisible() {
+        const QWindowList windows = QGuiApplication::topLevelWindows();
+        return std::any_of(windows.begin(), windows.end(),
+                           [](const QWindow* window) { return window->isVisible(); });
+    }
+
+    const bool shown_;
 };

@@ -49,10 +49,12 @@ int main(int argc, char* argv[]) {
     frmEditor window;
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
-    window.show();
+    // The file is loaded before the window shows, so its first frame has the file's values and
+    // name. A failure shows the window before its message.
     if (!fileName->empty()) {
         window.LoadFile(*fileName);
     }
+    window.show();
     // A signal taken while the load's message was open ended only that message's event loop.
     return ended ? *ended : QApplication::exec();
 }

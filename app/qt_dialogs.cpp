@@ -44,7 +44,9 @@ QMessageBox::StandardButton QtDialogs::Ask(QWidget* parent, const QString& quest
     return Show(parent, QMessageBox::Warning, question, buttons, byDefault, escape);
 }
 
+// A load at start fails before the window shows: the window comes first, and the box over it.
 void QtDialogs::ShowError(QWidget* parent, const QString& message) {
+    parent->window()->show();
     static_cast<void>(Show(parent, QMessageBox::Critical, message, QMessageBox::Ok));
 }
 

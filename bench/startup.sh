@@ -3,22 +3,25 @@
 # its command line, beside a bare Qt program that builds the same widgets (bench/bare_window.cpp),
 # measured in one run that takes the three in turn.
 #
-#   bench/startup.sh path/to/tolvrane-editor path/to/bare_window [runs]
+#   bench/startup.sh path/to/tolvrane-editor path/to/bare_window [runs [language]]
 #
-# Each program starts on a fresh Xvfb without a window manager, in German, so that the editor
-# loads its own translation and Qt's. Its start-up time runs from the launch until its window is
-# mapped (the MapNotify that an xev watching the root window reports) and its title is the one
-# wanted (the file's name, once the values are loaded; one xprop call, made for every program
-# alike); its resident memory is VmRSS 300 ms after that, once the first paint is done. Prints the
-# medians and the ratios to the bare window. Needs xvfb, x11-utils (xev, xprop) and bash 5.
+# The programs start on a fresh Xvfb without a window manager, with LANGUAGE set to `language`:
+# German unless given, so that the editor loads its own translation and Qt's; in English ("en")
+# it loads Qt's only. A start-up time runs from the launch until the window is mapped (the
+# MapNotify that an xev watching the root window reports) and its title is the one wanted (the
+# file's name, once the values are loaded; one xprop call, made for every program alike); the
+# resident memory is VmRSS 300 ms after that, once the first paint is done. Prints the medians,
+# the ratios to the bare window, and those of the start with a save state to the bare editor's.
+# Needs xvfb, x11-utils (xev, xprop) and bash 5.
 set -euo pipefail
 
 editor=$1
 bare=$2
 runs=${3:-21}
+language=${4:-de}
 source "$(dirname "$0")/../scripts/xvfb-session.sh"
 start_xvfb
-export LANGUAGE=de
+export LANGUAGE=$language
 
 state="$work/slot.zs1"
 head -c 278528 /dev/urandom >"$state"
@@ -76,16 +79,18 @@ done
 for program in "${programs[@]}"; do
     printf '%s %s %s\n' "$program" "$(cut -d' ' -f1 "$work/$program" | median)" \
         "$(cut -d' ' -f2 "$work/$program" | median)"
-done | awk -v runs="$runs" '
+done | awk -v runs="$runs" -v language="$language" '
 { us[$1] = $2; kib[$1] = $3 }
 END {
-    printf "%d runs each, medians, in German\n", runs
+    printf "%d runs each, medians, with LANGUAGE=%s\n", runs, language
     printf "%-26s %10s %12s\n", "", "start-up", "resident"
     printf "%-26s %7.1f ms %8d KiB\n", "editor", us["editor"] / 1000, kib["editor"]
     printf "%-26s %7.1f ms %8d KiB\n", "editor with a save state", us["file"] / 1000, kib["file"]
     printf "%-26s %7.1f ms %8d KiB\n", "bare Qt window", us["bare"] / 1000, kib["bare"]
     printf "%-26s %9.3fx %11.3fx   (target: at most 1.15x)\n", "editor / bare",
         us["editor"] / us["bare"], kib["editor"] / kib["bare"]
-    printf "%-26s %9.3fx %11.3fx\n", "with a save state / bare", us["file"] / us["bare"],
-        kib["file"] / kib["bare"]
+    printf "%-26s %9.3fx %11.3fx   (aim: at most 1.05x)\n", "with a save state / bare",
+        us["file"] / us["bare"], kib["file"] / kib["bare"]
+    printf "%-26s %9.3fx %11.3fx   (aim: at most 1.02x)\n", "with a save state / editor",
+        us["file"] / us["editor"], kib["file"] / kib["editor"]
 }'

@@ -1,12 +1,77 @@
 #include "app/command_line.h"
 
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <optional>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <QTest>
 
 Q_DECLARE_METATYPE(std::optional<QByteArray>)
+
+namespace {
+
+// A new folder under the system's temporary one, removed with everything in it, whatever its names'
+// bytes.
+class ScratchFolder {
+public:
+    ScratchFolder() : path_(Made()) {}
+    ~ScratchFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    [[nodiscard]] const std::filesystem::path& Path() const { return path_; }
+
+private:
+    [[nodiscard]] static std::filesystem::path Made() {
+        std::string pattern =
+            (std::filesystem::temp_directory_path() / "command-line-XXXXXX").native();
+        if (::mkdtemp(pattern.data()) == nullptr) {
+            throw std::system_error(errno, std::generic_category(), "mkdtemp");
+        }
+        return std::filesystem::canonical(pattern);
+    }
+
+    const std::filesystem::path path_;
+};
+
+// Runs in `folder` for the lifetime of the object.
+class FolderChange {
+public:
+    explicit FolderChange(const std::filesystem::path& folder)
+        : previous_(std::filesystem::current_path()) {
+        std::filesystem::current_path(folder);
+    }
+    ~FolderChange() {
+        std::error_code ignored;
+        std::filesystem::current_path(previous_, ignored);
+    }
+    FolderChange(const FolderChange&) = delete;
+    FolderChange& operator=(const FolderChange&) = delete;
+
+private:
+    const std::filesystem::path previous_;
+};
+
+// argv for `arguments` after the program's name; the bytes stay in `arguments`.
+std::vector<char*> Argv(QByteArrayList& arguments) {
+    arguments.prepend("tolvrane-editor");
+    std::vector<char*> argv;
+    for (QByteArray& argument : arguments) {
+        argv.push_back(argument.data());
+    }
+    argv.push_back(nullptr);
+    return argv;
+}
+
+}  // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -31,23 +96,123 @@ private slots:
         row("a lone dash", {"-"}, "-");
         row("two files", {"x\xfe.zst", "x\xff.zst"}, std::nullopt);
     }
+    // Run in a folder whose own name is not UTF-8 either, which the FILE is joined to.
     void fileToLoadIsTheArgumentsBytes() {
         QFETCH(QByteArrayList, arguments);
         QFETCH(std::optional<QByteArray>, file);
-        arguments.prepend("tolvrane-editor");
-        std::vector<char*> argv;
-        for (QByteArray& argument : arguments) {
-            argv.push_back(argument.data());
-        }
-        argv.push_back(nullptr);
+        const ScratchFolder scratch;
+        const std::filesystem::path folder = scratch.Path() / "d\xfe";
+        QVERIFY(std::filesystem::create_directory(folder));
+        const FolderChange inFolder(folder);
+        std::vector<char*> argv = Argv(arguments);
 
         const std::optional<std::string> found =
             CommandLine().FileToLoad(static_cast<int>(arguments.size()), argv.data());
 
         QCOMPARE(found.has_value(), file.has_value());
-        if (file) {
-            QCOMPARE(QByteArray::fromStdString(*found), *file);
+        if (file && !file->isEmpty()) {
+            const QByteArray absolute = QByteArray::fromStdString(folder.native() + '/') + *file;
+            QCOMPARE(QByteArray::fromStdString(*found), absolute);
+        } else if (file) {
+            QCOMPARE(QByteArray::fromStdString(*found), QByteArray());
         }
+    }
+
+    // A FILE given from another folder is named as given there: a symlink stays the link, however
+    // it is reached, and ".." is left to the system, which takes it from where a link leads.
+    void fileToLoadKeepsSymlinks() {
+        const ScratchFolder scratch;
+        const std::filesystem::path& root = scratch.Path();
+        std::filesystem::create_directories(root / "saves" / "real");
+        std::filesystem::create_directories(root / "elsewhere");
+        for (const char* file :
+             {"saves/real/slot1.zst", "saves/real/slot2.zst", "saves/slot3.zst"}) {
+            QVERIFY(std::ofstream(root / file).good());
+        }
+        std::filesystem::create_directory_symlink(root / "saves" / "real",
+                                                  root / "elsewhere" / "link");
+        std::filesystem::create_symlink(root / "saves" / "real" / "slot1.zst",
+                                        root / "elsewhere" / "slot1.zst");
+        const FolderChange inFolder(root / "elsewhere");
+
+        for (const char* name : {"slot1.zst", "link/slot2.zst", "link/../slot3.zst"}) {
+            QByteArrayList arguments{name};
+            std::vector<char*> argv = Argv(arguments);
+            const std::optional<std::string> found =
+                CommandLine().FileToLoad(static_cast<int>(arguments.size()), argv.data());
+            QVERIFY(found.has_value());
+            QCOMPARE(QString::fromStdString(*found),
+                     QString::fromStdString((root / "elsewhere").native() + '/' + name));
+        }
+    }
+
+    void absoluteNameJoinsBytes_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QByteArray>("absolute");
+        const auto row = [](const char* title, const QByteArray& name, const QByteArray& folder,
+                            const QByteArray& absolute) {
+            QTest::newRow(title) << name << folder << absolute;
+        };
+        row("a name", "slot1.zst", "/home/ann", "/home/ann/slot1.zst");
+        row("in a folder below", "saves/slot1.zst", "/home/ann", "/home/ann/saves/slot1.zst");
+        row("from the root", "slot1.zst", "/", "/slot1.zst");
+        row("a folder ending in a slash", "slot1.zst", "/home/ann/", "/home/ann/slot1.zst");
+        row("an absolute name", "/srv/slot1.zst", "/home/ann", "/srv/slot1.zst");
+        row("the root's double slash", "//srv/slot1.zst", "/home/ann", "//srv/slot1.zst");
+        row("no name", "", "/home/ann", "");
+        row("bytes that are not UTF-8", "x\xff.zst", "/home/\xfe", "/home/\xfe/x\xff.zst");
+        row("a leading ./", "./slot1.zst", "/home/ann", "/home/ann/slot1.zst");
+        row("leading ./ and slashes", "././/slot1.zst", "/home/ann", "/home/ann/slot1.zst");
+        row("./ alone", "./", "/home/ann", "/home/ann/./");
+        row("a lone dot", ".", "/home/ann", "/home/ann/.");
+        row("a dot name", "./.slot1.zst", "/home/ann", "/home/ann/.slot1.zst");
+        row("./ later on", "saves/./slot1.zst", "/home/ann", "/home/ann/saves/./slot1.zst");
+        row("..", "../bob/slot1.zst", "/home/ann", "/home/ann/../bob/slot1.zst");
+        row("a trailing slash", "slot1.zst/", "/home/ann", "/home/ann/slot1.zst/");
+        row("a name like an option", "-x", "/home/ann", "/home/ann/-x");
+    }
+    void absoluteNameJoinsBytes() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, absolute);
+
+        const std::string joined =
+            CommandLine::AbsoluteName(name.toStdString(), folder.toStdString());
+
+        QCOMPARE(QByteArray::fromStdString(joined), absolute);
+    }
+
+    void withoutQtOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("kept");
+        const auto row = [](const char* title, const QStringList& arguments,
+                            const QStringList& kept) { QTest::newRow(title) << arguments << kept; };
+        row("none", {}, {});
+        row("a file", {"slot1.zst"}, {"slot1.zst"});
+        row("a platform and its name", {"-platform", "xcb", "slot1.zst"}, {"slot1.zst"});
+        row("with two dashes", {"--platform", "xcb", "slot1.zst"}, {"slot1.zst"});
+        row("a style after the file", {"slot1.zst", "-style", "Fusion"}, {"slot1.zst"});
+        row("a style joined to its name", {"-style=Fusion", "--stylesheet=a.qss"}, {});
+        row("X11's own", {"-display", ":1", "-name", "ed", "-geometry", "1x1", "a"}, {"a"});
+        row("flags", {"-reverse", "--widgetcount", "-nograb", "a"}, {"a"});
+        row("after the end of options, as Qt takes them", {"--", "-reverse", "-style", "Fusion"},
+            {"--"});
+        row("a name's value that looks like an option", {"-qwindowtitle", "--help"}, {});
+        row("a value missing at the end", {"slot1.zst", "-style"}, {"slot1.zst", "-style"});
+        row("an option of the editor", {"--help", "-v"}, {"--help", "-v"});
+        row("an unknown option", {"--bogus", "-bogus"}, {"--bogus", "-bogus"});
+        row("a joined value Qt does not take", {"--platform=xcb"}, {"--platform=xcb"});
+        row("three dashes", {"---reverse"}, {"---reverse"});
+        row("a lone dash and the end of options", {"-", "--"}, {"-", "--"});
+    }
+    void withoutQtOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, kept);
+        arguments.prepend("tolvrane-editor");
+        kept.prepend("tolvrane-editor");
+
+        QCOMPARE(CommandLine::WithoutQtOptions(arguments), kept);
     }
 };
 

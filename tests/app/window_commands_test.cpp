@@ -334,6 +334,7 @@ private slots:
     }
 
     void busyPointerOnlyWhileTheFileIsOpen() {
+        editor_->window().show();  // the pointer changes only once a window is on screen
         editor_->Load(state_->path());
         editor_->Tick("chkItem_3").setChecked(true);
         editor_->Save();
