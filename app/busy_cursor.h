@@ -7,8 +7,7 @@
 #include <QWindow>
 
 // Shows the busy pointer over the whole application for the lifetime of the object, once a window
-// is on screen: before that (a load at start) there is no pointer over the application to change,
-// and the cursor theme would be read only to be dropped.
+// is on screen: before that (a load at start) there is no pointer over the application to change.
 class BusyCursor {
 public:
     BusyCursor() : shown_(AnyWindowVisible()) {
