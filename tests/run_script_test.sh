@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Runs tolvrane.sh from other folders, as a user does, on a copy of it in a checkout of its own:
 # `run` builds in the checkout and starts the editor in the caller's folder with the arguments as
-# given; `test` builds and tests in the checkout. The packages, the build and the editor are
-# stand-ins that note where they ran and with what: dpkg-query says every package is installed,
-# cmake and ctest only note, and the editor is a script at the place the build would put it.
+# given; `test` installs the web edition's packages, builds and tests in the checkout. The
+# packages, the build and the editor are stand-ins that note where they ran and with what:
+# dpkg-query says every package is installed, npm, cmake and ctest only note, and the editor is a
+# script at the place the build would put it.
 #
 # Usage: run_script_test.sh path/to/tolvrane.sh
 set -euo pipefail
@@ -20,7 +21,7 @@ fail() {
 bash -n "$script" || fail "bash -n found an error in $script"
 
 checkout="$work/check out"
-mkdir -p "$checkout/build/default/app" "$work/bin" "$work/else where/saves"
+mkdir -p "$checkout/build/default/app" "$checkout/web" "$work/bin" "$work/else where/saves"
 cp "$script" "$checkout/tolvrane.sh"
 chmod +x "$checkout/tolvrane.sh"
 
@@ -34,6 +35,7 @@ EOF
 }
 note "$work/bin/cmake" "$work/cmake.log"
 note "$work/bin/ctest" "$work/ctest.log"
+note "$work/bin/npm" "$work/npm.log"
 note "$checkout/build/default/app/tolvrane-editor" "$work/editor.log"
 cat >"$work/bin/dpkg-query" <<'EOF'
 #!/usr/bin/env bash
@@ -101,6 +103,11 @@ expect_log "$work/ctest.log" "$checkout
 default
 -j
 $(nproc)
+" "test"
+expect_log "$work/npm.log" "$checkout/web
+ci
+--no-audit
+--no-fund
 " "test"
 [[ ! -e $work/editor.log ]] || fail "test started the editor"
 echo "PASS: test built and tested in the checkout"
