@@ -1,25 +1,12 @@
 #include "app/failure_text.h"
 
-#include <string>
-
-#include <QCoreApplication>
-
+#include "app/qt_translation.h"
 #include "state/failure_words.h"
 
-namespace {
-
-// Through the translators installed into the application; Qt gives the source back when it has
-// no translation, and puts n in place of %n.
-[[nodiscard]] std::string Translated(const char* context, const char* source, int n) {
-    return QCoreApplication::translate(context, source, nullptr, n).toStdString();
-}
-
-}  // namespace
-
 QString FailureText::Of(const Process::StateFailure& failure) {
-    return QString::fromStdString(Process::FailureWords(failure, Translated));
+    return QString::fromStdString(Process::FailureWords(failure, QtTranslation));
 }
 
 QString FailureText::OfWarning(const Process::StateFailure& warning) {
-    return QString::fromStdString(Process::WarningWords(warning, Translated));
+    return QString::fromStdString(Process::WarningWords(warning, QtTranslation));
 }

@@ -5,13 +5,16 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "state/command_words.h"
 #include "state/failure_words.h"
 #include "state/save_plan.h"
 #include "state/save_texts.h"
 #include "state/state_error.h"
+#include "web/page_words.h"
 
 namespace {
 
@@ -56,13 +59,20 @@ val Texts(const Process::EditorValues& values) {
     return texts;
 }
 
+Process::CommandWords Words() {
+    return Process::CommandWords(PageTranslate());
+}
+
+// The three texts, and the ticks where `shown` has them (a load's texts have none).
 Process::EditorValues ValuesFrom(const val& shown) {
     Process::EditorValues values{shown["gold"].as<std::string>(), shown["left"].as<std::string>(),
                                  shown["right"].as<std::string>()};
-    for (std::size_t i = 0; i < values.items.size(); ++i) {
-        values.items[i] = shown["items"][i].as<bool>();
+    if (!shown["items"].isUndefined()) {
+        for (std::size_t i = 0; i < values.items.size(); ++i) {
+            values.items[i] = shown["items"][i].as<bool>();
+        }
     }
-    values.spells = shown["spells"].as<bool>();
+    values.spells = !shown["spells"].isUndefined() && shown["spells"].as<bool>();
     return values;
 }
 
@@ -151,6 +161,64 @@ val CheckUndo(const val& plan, const val& bytes, const std::string& name) {
     }
 }
 
+std::vector<Process::ReadAsOther> ReadAsOtherFrom(const val& others) {
+    std::vector<Process::ReadAsOther> texts;
+    const auto count = others["length"].as<std::size_t>();
+    for (std::size_t i = 0; i < count; ++i) {
+        const val other = others[i];
+        const std::string box = other["box"].as<std::string>();
+        texts.push_back({.box = box == "gold"   ? Process::ValueBox::Gold
+                                : box == "left" ? Process::ValueBox::LeftHitPoints
+                                                : Process::ValueBox::RightHitPoints,
+                         .text = other["text"].as<std::string>(),
+                         .stored = other["stored"].as<std::string>()});
+    }
+    return texts;
+}
+
+Process::LastCommand LastCommandFrom(const std::string& since) {
+    return since == "save"   ? Process::LastCommand::Save
+           : since == "undo" ? Process::LastCommand::Undo
+                             : Process::LastCommand::Load;
+}
+
+// The window's words for a command (`kind`), with the file's name and what the command needs.
+std::string CommandSaid(const std::string& kind, const std::string& name, const val& detail) {
+    const Process::CommandWords words = Words();
+    if (kind == "readAsOther") {
+        return words.ReadAsOtherQuestion(ReadAsOtherFrom(detail));
+    }
+    if (kind == "changedOnDisk") {
+        return words.ChangedOnDiskQuestion(name, LastCommandFrom(detail.as<std::string>()));
+    }
+    if (kind == "loaded") {
+        return words.Loaded(name, ValuesFrom(detail));
+    }
+    if (kind == "saved") {
+        return words.Saved(name, ValuesFrom(detail));
+    }
+    if (kind == "undone") {
+        return words.Undone(name);
+    }
+    if (kind == "nothingLoaded") {
+        return words.NothingLoaded(name);
+    }
+    if (kind == "nothingSaved") {
+        return words.NothingSaved(name);
+    }
+    if (kind == "nothingSavedGone") {
+        return words.NothingSavedGone(name);
+    }
+    if (kind == "nothingUndone") {
+        return words.NothingUndone(name);
+    }
+    throw std::invalid_argument("no command words are known as " + kind);
+}
+
+std::string PageSaid(const std::string& key, const std::string& arg) {
+    return PageWords::Say(key, arg, PageTranslate());
+}
+
 void SetTranslator(const val& translator) {
     Translator() = translator;
 }
@@ -161,5 +229,7 @@ EMSCRIPTEN_BINDINGS(tolvrane_state) {
     emscripten::function("valuesOf", &ValuesOf);
     emscripten::function("planSave", &PlanSave);
     emscripten::function("checkUndo", &CheckUndo);
+    emscripten::function("commandSaid", &CommandSaid);
+    emscripten::function("pageSaid", &PageSaid);
     emscripten::function("setTranslator", &SetTranslator);
 }

@@ -25,6 +25,117 @@
     </message>
 </context>
 <context>
+    <name>CommandWords</name>
+    <message>
+        <source>%1 has changed on disk since it was loaded. Save your values over it anyway?</source>
+        <translation>%1 wurde seit dem Laden auf dem Datenträger geändert. Die Datei trotzdem mit Ihren Werten überschreiben?</translation>
+    </message>
+    <message>
+        <source>The gold &quot;%1&quot; will be saved as %2.</source>
+        <translation>Das Gold „%1“ wird als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The left hit points &quot;%1&quot; will be saved as %2.</source>
+        <translation>Die linken Trefferpunkte „%1“ werden als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>The right hit points &quot;%1&quot; will be saved as %2.</source>
+        <translation>Die rechten Trefferpunkte „%1“ werden als %2 gespeichert.</translation>
+    </message>
+    <message>
+        <source>N. items</source>
+        <translation>N.-Gegenstände</translation>
+    </message>
+    <message>
+        <source>weapons</source>
+        <translation>Waffen</translation>
+    </message>
+    <message>
+        <source>helms</source>
+        <translation>Helme</translation>
+    </message>
+    <message>
+        <source>armors</source>
+        <translation>Rüstungen</translation>
+    </message>
+    <message>
+        <source>shields</source>
+        <translation>Schilde</translation>
+    </message>
+    <message>
+        <source>misc. items &amp; jades</source>
+        <translation>Sonstiges &amp; Jaden</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Trotzdem speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was saved. Save your values over it anyway?</source>
+        <translation>%1 wurde seit dem Speichern auf dem Datenträger geändert. Ihre Werte trotzdem darüber speichern?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since the save was undone. Save your values over it anyway?</source>
+        <translation>%1 wurde auf dem Datenträger geändert, seit das Speichern rückgängig gemacht wurde. Ihre Werte trotzdem darüber speichern?</translation>
+    </message>
+    <message>
+        <source>Loaded %1: gold %2, hit points %3 and %4</source>
+        <translation>%1 geladen: Gold %2, Trefferpunkte %3 und %4</translation>
+    </message>
+    <message>
+        <source>spells</source>
+        <translation>Zauber</translation>
+    </message>
+    <message>
+        <source>Saved gold %1, hit points %2 and %3 into %4</source>
+        <translation>Gold %1, Trefferpunkte %2 und %3 in %4 gespeichert</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+    <message>
+        <source>Saved gold %1, hit points %2 and %3 into %4; filled: %5</source>
+        <translation>Gold %1, Trefferpunkte %2 und %3 in %4 gespeichert; aufgefüllt: %5</translation>
+    </message>
+    <message>
+        <source>Undid the last save of %1</source>
+        <translation>Letztes Speichern von %1 rückgängig gemacht</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded.</source>
+        <translation>Es wurde nichts geladen.</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded; %1 is still open.</source>
+        <translation>Es wurde nichts geladen; %1 ist weiterhin geöffnet.</translation>
+    </message>
+    <message>
+        <source>The save into %1 stopped part-way; the message box says what the file now holds.</source>
+        <translation>Das Speichern in %1 brach mittendrin ab; die Meldung sagt, was die Datei jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; %1 is unchanged.</source>
+        <translation>Es wurde nichts gespeichert; %1 ist unverändert.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; %1 no longer exists.</source>
+        <translation>Es wurde nichts gespeichert; %1 existiert nicht mehr.</translation>
+    </message>
+    <message>
+        <source>Undoing the last save of %1 stopped part-way; the message box says what the file now holds.</source>
+        <translation>Das Rückgängigmachen des letzten Speicherns von %1 brach mittendrin ab; die Meldung sagt, was die Datei jetzt enthält.</translation>
+    </message>
+    <message>
+        <source>The save of %1 was not undone; the file is unchanged.</source>
+        <translation>Das Speichern von %1 wurde nicht rückgängig gemacht; die Datei ist unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>FailureText</name>
     <message>
         <source>Could not open &quot;%1&quot;: %2.</source>
@@ -315,6 +426,37 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Save writes your values into the file you opened. The browser writes a copy of the file and puts it in place of the original, so each save is all or nothing; another name for the same file (a hard link) keeps the old content.</source>
+        <translation>Speichern schreibt Ihre Werte in die geöffnete Datei. Der Browser schreibt eine Kopie der Datei und setzt sie an die Stelle des Originals, daher gelingt jedes Speichern ganz oder gar nicht; ein anderer Name derselben Datei (ein harter Link) behält den alten Inhalt.</translation>
+    </message>
+    <message>
+        <source>This browser cannot write into a file it opened: Save downloads the edited file under the same name, to put in place of the original. Undo Save needs a browser that writes into the file (Chromium, Chrome or Edge).</source>
+        <translation>Dieser Browser kann nicht in eine geöffnete Datei schreiben: Speichern lädt die bearbeitete Datei unter demselben Namen herunter, damit Sie sie an die Stelle des Originals setzen. „Speichern rückgängig machen“ braucht einen Browser, der in die Datei schreibt (Chromium, Chrome oder Edge).</translation>
+    </message>
+    <message>
+        <source>The file never leaves this page: it is read and written here, on this computer.</source>
+        <translation>Die Datei verlässt diese Seite nie: Sie wird hier gelesen und geschrieben, auf diesem Computer.</translation>
+    </message>
+    <message>
+        <source>Undo Save needs a browser that writes into the file it opened (Chromium, Chrome or Edge). Here Save downloads a copy instead.</source>
+        <translation>„Speichern rückgängig machen“ braucht einen Browser, der in die geöffnete Datei schreibt (Chromium, Chrome oder Edge). Hier lädt Speichern stattdessen eine Kopie herunter.</translation>
+    </message>
+    <message>
+        <source>Your values are in the downloaded copy of %1. Replace the original with it to keep them.</source>
+        <translation>Ihre Werte stehen in der heruntergeladenen Kopie von %1. Ersetzen Sie das Original durch diese Kopie, um sie zu behalten.</translation>
+    </message>
+    <message>
+        <source>the browser was not given permission to write it</source>
+        <translation>der Browser hat keine Erlaubnis zum Schreiben erhalten</translation>
+    </message>
+    <message>
+        <source>The command failed: %1</source>
+        <translation>Der Befehl ist fehlgeschlagen: %1</translation>
+    </message>
+</context>
+<context>
     <name>frmEditor</name>
     <message>
         <source>Have all N. Items</source>
@@ -474,10 +616,6 @@
         <translation>Änderungen an %1 speichern?</translation>
     </message>
     <message>
-        <source>%1 has changed on disk since it was loaded. Save your values over it anyway?</source>
-        <translation>%1 wurde seit dem Laden auf dem Datenträger geändert. Die Datei trotzdem mit Ihren Werten überschreiben?</translation>
-    </message>
-    <message>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
@@ -500,111 +638,6 @@
     <message>
         <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
         <translation>Der Name von „%1“ enthält möglicherweise Bytes, die kein Text sind (angezeigt als �). Daher kann der Editor nicht sicherstellen, dass er genau diese Datei öffnet. Es wurde nichts geladen. Benennen Sie die Datei um oder geben Sie ihren Namen auf der Befehlszeile an.</translation>
-    </message>
-    <message>
-        <source>The gold &quot;%1&quot; will be saved as %2.</source>
-        <translation>Das Gold „%1“ wird als %2 gespeichert.</translation>
-    </message>
-    <message>
-        <source>The left hit points &quot;%1&quot; will be saved as %2.</source>
-        <translation>Die linken Trefferpunkte „%1“ werden als %2 gespeichert.</translation>
-    </message>
-    <message>
-        <source>The right hit points &quot;%1&quot; will be saved as %2.</source>
-        <translation>Die rechten Trefferpunkte „%1“ werden als %2 gespeichert.</translation>
-    </message>
-    <message>
-        <source>N. items</source>
-        <translation>N.-Gegenstände</translation>
-    </message>
-    <message>
-        <source>weapons</source>
-        <translation>Waffen</translation>
-    </message>
-    <message>
-        <source>helms</source>
-        <translation>Helme</translation>
-    </message>
-    <message>
-        <source>armors</source>
-        <translation>Rüstungen</translation>
-    </message>
-    <message>
-        <source>shields</source>
-        <translation>Schilde</translation>
-    </message>
-    <message>
-        <source>misc. items &amp; jades</source>
-        <translation>Sonstiges &amp; Jaden</translation>
-    </message>
-    <message>
-        <source>keys</source>
-        <translation>Schlüssel</translation>
-    </message>
-    <message>
-        <source>Save anyway?</source>
-        <translation>Trotzdem speichern?</translation>
-    </message>
-    <message>
-        <source>%1 has changed on disk since it was saved. Save your values over it anyway?</source>
-        <translation>%1 wurde seit dem Speichern auf dem Datenträger geändert. Ihre Werte trotzdem darüber speichern?</translation>
-    </message>
-    <message>
-        <source>%1 has changed on disk since the save was undone. Save your values over it anyway?</source>
-        <translation>%1 wurde auf dem Datenträger geändert, seit das Speichern rückgängig gemacht wurde. Ihre Werte trotzdem darüber speichern?</translation>
-    </message>
-    <message>
-        <source>Loaded %1: gold %2, hit points %3 and %4</source>
-        <translation>%1 geladen: Gold %2, Trefferpunkte %3 und %4</translation>
-    </message>
-    <message>
-        <source>spells</source>
-        <translation>Zauber</translation>
-    </message>
-    <message>
-        <source>Saved gold %1, hit points %2 and %3 into %4</source>
-        <translation>Gold %1, Trefferpunkte %2 und %3 in %4 gespeichert</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <comment>two fills</comment>
-        <translation>%1 und %2</translation>
-    </message>
-    <message>
-        <source>Saved gold %1, hit points %2 and %3 into %4; filled: %5</source>
-        <translation>Gold %1, Trefferpunkte %2 und %3 in %4 gespeichert; aufgefüllt: %5</translation>
-    </message>
-    <message>
-        <source>Undid the last save of %1</source>
-        <translation>Letztes Speichern von %1 rückgängig gemacht</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded.</source>
-        <translation>Es wurde nichts geladen.</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded; %1 is still open.</source>
-        <translation>Es wurde nichts geladen; %1 ist weiterhin geöffnet.</translation>
-    </message>
-    <message>
-        <source>The save into %1 stopped part-way; the message box says what the file now holds.</source>
-        <translation>Das Speichern in %1 brach mittendrin ab; die Meldung sagt, was die Datei jetzt enthält.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved; %1 is unchanged.</source>
-        <translation>Es wurde nichts gespeichert; %1 ist unverändert.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved; %1 no longer exists.</source>
-        <translation>Es wurde nichts gespeichert; %1 existiert nicht mehr.</translation>
-    </message>
-    <message>
-        <source>Undoing the last save of %1 stopped part-way; the message box says what the file now holds.</source>
-        <translation>Das Rückgängigmachen des letzten Speicherns von %1 brach mittendrin ab; die Meldung sagt, was die Datei jetzt enthält.</translation>
-    </message>
-    <message>
-        <source>The save of %1 was not undone; the file is unchanged.</source>
-        <translation>Das Speichern von %1 wurde nicht rückgängig gemacht; die Datei ist unverändert.</translation>
     </message>
 </context>
 </TS>

@@ -25,6 +25,117 @@
     </message>
 </context>
 <context>
+    <name>CommandWords</name>
+    <message>
+        <source>%1 has changed on disk since it was loaded. Save your values over it anyway?</source>
+        <translation>%1 a été modifié sur le disque depuis son chargement. Écraser quand même le fichier avec vos valeurs&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The gold &quot;%1&quot; will be saved as %2.</source>
+        <translation>L’or «&#xa0;%1&#xa0;» sera enregistré avec la valeur %2.</translation>
+    </message>
+    <message>
+        <source>The left hit points &quot;%1&quot; will be saved as %2.</source>
+        <translation>Les points de vie de gauche «&#xa0;%1&#xa0;» seront enregistrés avec la valeur %2.</translation>
+    </message>
+    <message>
+        <source>The right hit points &quot;%1&quot; will be saved as %2.</source>
+        <translation>Les points de vie de droite «&#xa0;%1&#xa0;» seront enregistrés avec la valeur %2.</translation>
+    </message>
+    <message>
+        <source>N. items</source>
+        <translation>objets N.</translation>
+    </message>
+    <message>
+        <source>weapons</source>
+        <translation>armes</translation>
+    </message>
+    <message>
+        <source>helms</source>
+        <translation>casques</translation>
+    </message>
+    <message>
+        <source>armors</source>
+        <translation>armures</translation>
+    </message>
+    <message>
+        <source>shields</source>
+        <translation>boucliers</translation>
+    </message>
+    <message>
+        <source>misc. items &amp; jades</source>
+        <translation>divers &amp; jades</translation>
+    </message>
+    <message>
+        <source>keys</source>
+        <translation>clés</translation>
+    </message>
+    <message>
+        <source>Save anyway?</source>
+        <translation>Enregistrer quand même&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since it was saved. Save your values over it anyway?</source>
+        <translation>%1 a été modifié sur le disque depuis son enregistrement. Enregistrer quand même vos valeurs par-dessus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>%1 has changed on disk since the save was undone. Save your values over it anyway?</source>
+        <translation>%1 a été modifié sur le disque depuis l’annulation de l’enregistrement. Enregistrer quand même vos valeurs par-dessus&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Loaded %1: gold %2, hit points %3 and %4</source>
+        <translation>%1 chargé&#xa0;: or %2, points de vie %3 et %4</translation>
+    </message>
+    <message>
+        <source>spells</source>
+        <translation>sorts</translation>
+    </message>
+    <message>
+        <source>Saved gold %1, hit points %2 and %3 into %4</source>
+        <translation>Or %1, points de vie %2 et %3 enregistrés dans %4</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+    <message>
+        <source>Saved gold %1, hit points %2 and %3 into %4; filled: %5</source>
+        <translation>Or %1, points de vie %2 et %3 enregistrés dans %4&#xa0;; remplissage&#xa0;: %5</translation>
+    </message>
+    <message>
+        <source>Undid the last save of %1</source>
+        <translation>Dernier enregistrement de %1 annulé</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded.</source>
+        <translation>Rien n’a été chargé.</translation>
+    </message>
+    <message>
+        <source>Nothing was loaded; %1 is still open.</source>
+        <translation>Rien n’a été chargé&#xa0;; %1 reste ouvert.</translation>
+    </message>
+    <message>
+        <source>The save into %1 stopped part-way; the message box says what the file now holds.</source>
+        <translation>L’enregistrement dans %1 s’est arrêté en cours de route&#xa0;; le message indique ce que contient maintenant le fichier.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; %1 is unchanged.</source>
+        <translation>Rien n’a été enregistré&#xa0;; %1 est inchangé.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved; %1 no longer exists.</source>
+        <translation>Rien n’a été enregistré&#xa0;; %1 n’existe plus.</translation>
+    </message>
+    <message>
+        <source>Undoing the last save of %1 stopped part-way; the message box says what the file now holds.</source>
+        <translation>L’annulation du dernier enregistrement de %1 s’est arrêtée en cours de route&#xa0;; le message indique ce que contient maintenant le fichier.</translation>
+    </message>
+    <message>
+        <source>The save of %1 was not undone; the file is unchanged.</source>
+        <translation>L’enregistrement de %1 n’a pas été annulé&#xa0;; le fichier est inchangé.</translation>
+    </message>
+</context>
+<context>
     <name>FailureText</name>
     <message>
         <source>Could not open &quot;%1&quot;: %2.</source>
@@ -315,6 +426,37 @@
     </message>
 </context>
 <context>
+    <name>WebPage</name>
+    <message>
+        <source>Save writes your values into the file you opened. The browser writes a copy of the file and puts it in place of the original, so each save is all or nothing; another name for the same file (a hard link) keeps the old content.</source>
+        <translation>Enregistrer écrit vos valeurs dans le fichier ouvert. Le navigateur écrit une copie du fichier et la met à la place de l’original&#xa0;: chaque enregistrement se fait en entier ou pas du tout&#xa0;; un autre nom du même fichier (un lien physique) garde l’ancien contenu.</translation>
+    </message>
+    <message>
+        <source>This browser cannot write into a file it opened: Save downloads the edited file under the same name, to put in place of the original. Undo Save needs a browser that writes into the file (Chromium, Chrome or Edge).</source>
+        <translation>Ce navigateur ne peut pas écrire dans un fichier qu’il a ouvert&#xa0;: Enregistrer télécharge le fichier modifié sous le même nom, à mettre à la place de l’original. «&#xa0;Annuler l’enregistrement&#xa0;» nécessite un navigateur qui écrit dans le fichier (Chromium, Chrome ou Edge).</translation>
+    </message>
+    <message>
+        <source>The file never leaves this page: it is read and written here, on this computer.</source>
+        <translation>Le fichier ne quitte jamais cette page&#xa0;: il est lu et écrit ici, sur cet ordinateur.</translation>
+    </message>
+    <message>
+        <source>Undo Save needs a browser that writes into the file it opened (Chromium, Chrome or Edge). Here Save downloads a copy instead.</source>
+        <translation>«&#xa0;Annuler l’enregistrement&#xa0;» nécessite un navigateur qui écrit dans le fichier qu’il a ouvert (Chromium, Chrome ou Edge). Ici, Enregistrer télécharge une copie à la place.</translation>
+    </message>
+    <message>
+        <source>Your values are in the downloaded copy of %1. Replace the original with it to keep them.</source>
+        <translation>Vos valeurs sont dans la copie téléchargée de %1. Remplacez l’original par cette copie pour les garder.</translation>
+    </message>
+    <message>
+        <source>the browser was not given permission to write it</source>
+        <translation>le navigateur n’a pas reçu la permission d’y écrire</translation>
+    </message>
+    <message>
+        <source>The command failed: %1</source>
+        <translation>La commande a échoué&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
     <name>frmEditor</name>
     <message>
         <source>Have all N. Items</source>
@@ -474,10 +616,6 @@
         <translation>Enregistrer les modifications apportées à %1&#xa0;?</translation>
     </message>
     <message>
-        <source>%1 has changed on disk since it was loaded. Save your values over it anyway?</source>
-        <translation>%1 a été modifié sur le disque depuis son chargement. Écraser quand même le fichier avec vos valeurs&#xa0;?</translation>
-    </message>
-    <message>
         <source>%1[*] — %2</source>
         <translation>%1[*] — %2</translation>
     </message>
@@ -500,111 +638,6 @@
     <message>
         <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
         <translation>Le nom de «&#xa0;%1&#xa0;» contient peut-être des octets qui ne sont pas du texte (affichés sous la forme �)&#xa0;: l’éditeur ne peut donc pas être sûr d’ouvrir ce fichier-là. Rien n’a été chargé. Renommez le fichier ou indiquez son nom sur la ligne de commande.</translation>
-    </message>
-    <message>
-        <source>The gold &quot;%1&quot; will be saved as %2.</source>
-        <translation>L’or «&#xa0;%1&#xa0;» sera enregistré avec la valeur %2.</translation>
-    </message>
-    <message>
-        <source>The left hit points &quot;%1&quot; will be saved as %2.</source>
-        <translation>Les points de vie de gauche «&#xa0;%1&#xa0;» seront enregistrés avec la valeur %2.</translation>
-    </message>
-    <message>
-        <source>The right hit points &quot;%1&quot; will be saved as %2.</source>
-        <translation>Les points de vie de droite «&#xa0;%1&#xa0;» seront enregistrés avec la valeur %2.</translation>
-    </message>
-    <message>
-        <source>N. items</source>
-        <translation>objets N.</translation>
-    </message>
-    <message>
-        <source>weapons</source>
-        <translation>armes</translation>
-    </message>
-    <message>
-        <source>helms</source>
-        <translation>casques</translation>
-    </message>
-    <message>
-        <source>armors</source>
-        <translation>armures</translation>
-    </message>
-    <message>
-        <source>shields</source>
-        <translation>boucliers</translation>
-    </message>
-    <message>
-        <source>misc. items &amp; jades</source>
-        <translation>divers &amp; jades</translation>
-    </message>
-    <message>
-        <source>keys</source>
-        <translation>clés</translation>
-    </message>
-    <message>
-        <source>Save anyway?</source>
-        <translation>Enregistrer quand même&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 has changed on disk since it was saved. Save your values over it anyway?</source>
-        <translation>%1 a été modifié sur le disque depuis son enregistrement. Enregistrer quand même vos valeurs par-dessus&#xa0;?</translation>
-    </message>
-    <message>
-        <source>%1 has changed on disk since the save was undone. Save your values over it anyway?</source>
-        <translation>%1 a été modifié sur le disque depuis l’annulation de l’enregistrement. Enregistrer quand même vos valeurs par-dessus&#xa0;?</translation>
-    </message>
-    <message>
-        <source>Loaded %1: gold %2, hit points %3 and %4</source>
-        <translation>%1 chargé&#xa0;: or %2, points de vie %3 et %4</translation>
-    </message>
-    <message>
-        <source>spells</source>
-        <translation>sorts</translation>
-    </message>
-    <message>
-        <source>Saved gold %1, hit points %2 and %3 into %4</source>
-        <translation>Or %1, points de vie %2 et %3 enregistrés dans %4</translation>
-    </message>
-    <message>
-        <source>%1 and %2</source>
-        <comment>two fills</comment>
-        <translation>%1 et %2</translation>
-    </message>
-    <message>
-        <source>Saved gold %1, hit points %2 and %3 into %4; filled: %5</source>
-        <translation>Or %1, points de vie %2 et %3 enregistrés dans %4&#xa0;; remplissage&#xa0;: %5</translation>
-    </message>
-    <message>
-        <source>Undid the last save of %1</source>
-        <translation>Dernier enregistrement de %1 annulé</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded.</source>
-        <translation>Rien n’a été chargé.</translation>
-    </message>
-    <message>
-        <source>Nothing was loaded; %1 is still open.</source>
-        <translation>Rien n’a été chargé&#xa0;; %1 reste ouvert.</translation>
-    </message>
-    <message>
-        <source>The save into %1 stopped part-way; the message box says what the file now holds.</source>
-        <translation>L’enregistrement dans %1 s’est arrêté en cours de route&#xa0;; le message indique ce que contient maintenant le fichier.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved; %1 is unchanged.</source>
-        <translation>Rien n’a été enregistré&#xa0;; %1 est inchangé.</translation>
-    </message>
-    <message>
-        <source>Nothing was saved; %1 no longer exists.</source>
-        <translation>Rien n’a été enregistré&#xa0;; %1 n’existe plus.</translation>
-    </message>
-    <message>
-        <source>Undoing the last save of %1 stopped part-way; the message box says what the file now holds.</source>
-        <translation>L’annulation du dernier enregistrement de %1 s’est arrêtée en cours de route&#xa0;; le message indique ce que contient maintenant le fichier.</translation>
-    </message>
-    <message>
-        <source>The save of %1 was not undone; the file is unchanged.</source>
-        <translation>L’enregistrement de %1 n’a pas été annulé&#xa0;; le fichier est inchangé.</translation>
     </message>
 </context>
 </TS>
