@@ -4,7 +4,7 @@ import * as controls from './controls.js';
 import { loadCore } from './core.js';
 import * as files from './file-access.js';
 import { ask, cancelButton, discardButton, saveButton, tell } from './questions.js';
-import { loadWords, numberFormat, say, tr, translate } from './words.js';
+import { loadWords, numberFormat, tr, translate } from './words.js';
 
 const team = 'The Tolvrane Editor team';
 let core = null;
@@ -15,6 +15,7 @@ const doc = {
   bytes: null,   // the file's bytes as the last load or save left them
   stamp: null,   // { size, lastModified } as the last load, save or undo left the file
   record: null,  // the last save's plan, for Undo Save
+  since: 'load', // the last command that left the file as the page knows it: load, save or undo
   modified: false,
 };
 
@@ -38,9 +39,16 @@ function showCommands() {
   controls.undoCommand.disabled = !files.writesInPlace || doc.record === null;
 }
 
-function fail(words) {
-  controls.say(words, true);
-  return tell(words).then(() => false);
+// The window's words for a command, and the page's own.
+const said = (kind, name, detail) => core.commandSaid(kind, name, detail ?? null);
+const pageSaid = (key, arg = '') => core.pageSaid(key, arg);
+
+// A failure is told in a message, and the status line says what it left: `outcome`, or the
+// failure itself where there is nothing more to say.
+async function fail(words, outcome = words) {
+  controls.say(outcome, true);
+  await tell(words);
+  return false;
 }
 
 const stampOf = (file) => ({ size: file.size, lastModified: file.lastModified });
@@ -54,7 +62,7 @@ async function command(run) {
     return await run();
   } catch (error) {
     // Whatever the browser throws that no command expects is still said, in its own words.
-    return fail(say('The command failed: %1', error.message));
+    return fail(core ? pageSaid('commandFailed', error.message) : error.message);
   } finally {
     busy = false;
     document.body.removeAttribute('aria-busy');
@@ -74,19 +82,21 @@ async function stampNow(handle, size) {
   return { size, lastModified: -1 };
 }
 
+const nothingLoaded = () => said('nothingLoaded', doc.entry ? doc.name : '');
+
 async function load(entry) {
   let bytes;
   try {
     bytes = await files.bytesOf(entry.file);
   } catch (error) {
-    return fail(failureText('Could not read "%1": %2.', entry.file.name, error.message));
+    return fail(failureText('Could not read "%1": %2.', entry.file.name, error.message), nothingLoaded());
   }
   const texts = core.valuesOf(bytes, entry.file.name);
-  if (texts.failure) return fail(texts.failure);
-  Object.assign(doc, { entry, name: entry.file.name, bytes, stamp: stampOf(entry.file), record: null });
+  if (texts.failure) return fail(texts.failure, nothingLoaded());
+  Object.assign(doc, { entry, name: entry.file.name, bytes, stamp: stampOf(entry.file), record: null, since: 'load' });
   controls.showTexts(texts);
   setModified(false);
-  controls.say(say('Loaded %1.', doc.name));
+  controls.say(said('loaded', doc.name, texts));
   return true;
 }
 
@@ -99,17 +109,9 @@ async function maybeSave() {
   return answer === 'discard';
 }
 
-const readAsOtherSentence = {
-  gold: 'Gold "%1" will be saved as %2.',
-  left: 'The left hit points "%1" will be saved as %2.',
-  right: 'The right hit points "%1" will be saved as %2.',
-};
-
 async function confirmReadAsOther(others) {
   if (others.length === 0) return true;
-  const lines = others.map((other) => say(readAsOtherSentence[other.box], other.text, other.stored));
-  lines.push(say('Save anyway?'));
-  return (await ask(lines.join('\n'), [saveButton(), cancelButton()], 'cancel')) === 'save';
+  return (await ask(said('readAsOther', '', others), [saveButton(), cancelButton()], 'cancel')) === 'save';
 }
 
 const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
@@ -120,76 +122,94 @@ function applied(bytes, ranges, which) {
   return copy;
 }
 
+// The browser's reason a write failed, in the user's words where the page knows it.
+const writeReason = (error) => (error.name === 'NotAllowedError' ? pageSaid('writeRefused') : error.message);
+
+// Nothing is written before every text can be stored as the user agreed, and so with another
+// program's change; a file that is gone is not made again. Once saved, the boxes show what the
+// file now holds.
 async function save() {
   if (!doc.entry) return false;
   const { handle } = doc.entry;
+  const nothingSaved = () => said('nothingSaved', doc.name);
   let bytes = doc.bytes;
   let changedOnDisk = false;
   if (handle) {
     let file;
     try {
       file = await files.fileNow(handle);
-      if (!file) return fail(tr('%1 no longer exists.', doc.name));
+      if (!file) return fail(tr('%1 no longer exists.', doc.name), said('nothingSavedGone', doc.name));
       changedOnDisk = file.size !== doc.stamp.size || file.lastModified !== doc.stamp.lastModified;
       bytes = await files.bytesOf(file);
     } catch (error) {
-      return fail(failureText('Could not read "%1": %2.', doc.name, error.message));
+      return fail(failureText('Could not read "%1": %2.', doc.name, error.message), nothingSaved());
     }
   }
+  const values = controls.values();
   const format = numberFormat();
-  const plan = core.planSave(bytes, controls.values(), format.decimal, format.group, doc.name);
-  if (plan.failure) return fail(plan.failure);
-  if (!(await confirmReadAsOther(plan.readAsOther))) return false;
-  if (changedOnDisk &&
-      (await ask(tr('%1 has changed on disk since it was loaded. Save your values over it anyway?', doc.name),
-                 [saveButton(), cancelButton()], 'cancel')) !== 'save') {
+  const plan = core.planSave(bytes, values, format.decimal, format.group, doc.name);
+  if (plan.failure) return fail(plan.failure, nothingSaved());
+  const agreed = (await confirmReadAsOther(plan.readAsOther)) &&
+    (!changedOnDisk ||
+     (await ask(said('changedOnDisk', doc.name, doc.since), [saveButton(), cancelButton()], 'cancel')) === 'save');
+  if (!agreed) {
+    controls.say(nothingSaved());
     return false;
   }
   const saved = applied(bytes, plan.ranges, 'after');
+  const stored = { ...plan.stored, items: values.items, spells: values.spells };
   if (!handle) {
     files.download(doc.name, saved);
     doc.bytes = saved;
+    controls.showTexts(plan.stored);
     setModified(false);
-    controls.say(say('Your values are in the downloaded copy of %1. Replace the original with it to keep them.', doc.name));
+    controls.say(pageSaid('downloaded', doc.name));
     return true;
   }
   try {
     await files.writeRanges(handle, plan.ranges, 'after');
   } catch (error) {
-    return fail(`${failureText('Could not write "%1": %2.', doc.name, error.message)} ${failureText('Nothing was written.')}`);
+    return fail(`${failureText('Could not write "%1": %2.', doc.name, writeReason(error))} ${failureText('Nothing was written.')}`,
+                nothingSaved());
   }
   const changedBytes = plan.ranges.some((range) => !sameBytes(range.before, range.after));
   if (changedBytes || !doc.record) doc.record = plan;
   doc.bytes = saved;
+  doc.since = 'save';
   doc.stamp = await stampNow(handle, saved.length);
+  controls.showTexts(plan.stored);
   setModified(false);
-  controls.say(say('Saved %1.', doc.name));
+  controls.say(said('saved', doc.name, stored));
   return true;
 }
 
+// The boxes keep their texts, which no longer match the file once the undo put its bytes back.
 async function undoSave() {
   if (!doc.entry?.handle || !doc.record) return false;
   const { handle } = doc.entry;
+  const nothingUndone = () => said('nothingUndone', doc.name);
   let bytes;
   try {
     const file = await files.fileNow(handle);
-    if (!file) return fail(tr('%1 no longer exists.', doc.name));
+    if (!file) return fail(tr('%1 no longer exists.', doc.name), nothingUndone());
     bytes = await files.bytesOf(file);
   } catch (error) {
-    return fail(failureText('Could not read "%1": %2.', doc.name, error.message));
+    return fail(failureText('Could not read "%1": %2.', doc.name, error.message), nothingUndone());
   }
   const refusal = core.checkUndo(doc.record, bytes, doc.name);
-  if (refusal) return fail(refusal.failure);
+  if (refusal) return fail(refusal.failure, nothingUndone());
   try {
     await files.writeRanges(handle, doc.record.ranges, 'before');
   } catch (error) {
-    return fail(`${failureText('Could not write "%1": %2.', doc.name, error.message)} ${failureText('Nothing was put back.')}`);
+    return fail(`${failureText('Could not write "%1": %2.', doc.name, writeReason(error))} ${failureText('Nothing was put back.')}`,
+                nothingUndone());
   }
   doc.bytes = applied(bytes, doc.record.ranges, 'before');
   doc.record = null;
+  doc.since = 'undo';
   doc.stamp = await stampNow(handle, bytes.length);
   setModified(true);
-  controls.say(say('The last save of %1 is undone.', doc.name));
+  controls.say(said('undone', doc.name));
   return true;
 }
 
@@ -199,7 +219,7 @@ async function chooseAndLoad() {
   try {
     entry = await files.chooseFile(controls.fileInput);
   } catch (error) {
-    return fail(failureText('Could not open "%1": %2.', '', error.message));
+    return fail(failureText('Could not open "%1": %2.', '', error.message), nothingLoaded());
   }
   if (entry) await load(entry);
 }
@@ -209,7 +229,7 @@ async function dropAndLoad(dataTransfer) {
   try {
     entry = await files.droppedFile(dataTransfer);
   } catch (error) {
-    return fail(failureText('Could not open "%1": %2.', '', error.message));
+    return fail(failureText('Could not open "%1": %2.', '', error.message), nothingLoaded());
   }
   if (entry && (await maybeSave())) await load(entry);
 }
@@ -221,9 +241,9 @@ function aboutText() {
     tr('Bugtestor: ') + team,
     '',
     files.writesInPlace
-      ? say('Save writes your values into the file you opened. The browser writes a copy of the file and puts it in place of the original, so each save is all or nothing; another name for the same file (a hard link) keeps the old content.')
-      : say('This browser cannot write into a file it opened: Save downloads the edited file under the same name, to put in place of the original. Undo Save needs a browser that writes into the file (Chromium, Chrome or Edge).'),
-    say('The file never leaves this page: it is read and written here, on this computer.'),
+      ? pageSaid('savesInPlace')
+      : pageSaid('savesDownload'),
+    pageSaid('staysHere'),
   ];
   return lines.join('\n');
 }
@@ -275,12 +295,10 @@ function wireCommands() {
 
 async function start() {
   await loadWords();
+  core = await loadCore();
   controls.showCaptions();
   controls.wireMenus();
-  if (!files.writesInPlace) {
-    controls.undoCommand.title = say('Undo Save needs a browser that writes into the file it opened (Chromium, Chrome or Edge). Here Save downloads a copy instead.');
-  }
-  core = await loadCore();
+  if (!files.writesInPlace) controls.undoCommand.title = pageSaid('undoNeedsInPlace');
   wireCommands();
   showTitle();
   showCommands();

@@ -32,11 +32,6 @@ export function tr(source, ...args) {
   return fill(translate('frmEditor', source), args);
 }
 
-// A text of the page's own.
-export function say(source, ...args) {
-  return fill(translate('WebPage', source), args);
-}
-
 function fill(text, args) {
   return text.replace(/%(\d)/g, (whole, digit) => (args[digit - 1] ?? whole));
 }

@@ -44,6 +44,7 @@ describe('saving in place (File System Access, OPFS)', () => {
     assert.equal(await page.$eval('#txtGold', (e) => e.value), '1500');
     assert.equal(await page.$eval('#txtHPL', (e) => e.value), '80');
     assert.equal(await page.$eval('#txtHPR', (e) => e.value), '120');
+    assert.equal(await status(page), 'Loaded slot1.zst: gold 1500, hit points 80 and 120');
     assert.equal(await page.title(), 'slot1.zst — Tolvrane Save State Editor');
 
     await setText(page, 'txtGold', '9999');
@@ -55,6 +56,9 @@ describe('saving in place (File System Access, OPFS)', () => {
     await page.keyboard.press('s');
     await page.keyboard.up('Control');
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
+    // The boxes and the status line show the values as a load of the file now shows them.
+    assert.equal(await status(page), 'Saved gold 9999, hit points 80 and 65535 into slot1.zst; filled: weapons and spells');
+    assert.equal(await page.$eval('#txtHPR', (e) => e.value), '65535');
     assert.equal(await page.title(), 'slot1.zst — Tolvrane Save State Editor');
 
     const saved = await fileBytes(page, 'slot1.zst');
@@ -63,7 +67,8 @@ describe('saving in place (File System Access, OPFS)', () => {
 
     assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), false);
     await menu(page, 'menuEdit', 'mnuEditUndoSave');
-    await page.waitForFunction(() => document.getElementById('status').textContent.includes('undone'));
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Undid'));
+    assert.equal(await status(page), 'Undid the last save of slot1.zst');
     assert.equal(differences(await fileBytes(page, 'slot1.zst'), original), null);
     assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), true);
     assert.equal(await page.title(), 'slot1.zst* — Tolvrane Save State Editor');
@@ -99,9 +104,25 @@ describe('saving in place (File System Access, OPFS)', () => {
     });
     const before = await fileBytes(page, 'disk.zst');
     await menu(page, 'menuFile', 'mnuFileSave');
-    assert.match(await question(page), /disk\.zst has changed on disk since it was loaded/);
+    assert.equal(await question(page), 'disk.zst has changed on disk since it was loaded. Save your values over it anyway?');
     await answer(page, 'cancel');
+    assert.equal(await status(page), 'Nothing was saved; disk.zst is unchanged.');
     assert.equal(differences(await fileBytes(page, 'disk.zst'), before), null);
+
+    // Once saved over, the next change is one since the save.
+    await menu(page, 'menuFile', 'mnuFileSave');
+    await question(page);
+    await answer(page, 'save');
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
+    await page.evaluate(async () => {
+      const folder = await navigator.storage.getDirectory();
+      const writable = await (await folder.getFileHandle('disk.zst')).createWritable({ keepExistingData: true });
+      await writable.write({ type: 'write', position: 0, data: new Uint8Array([4, 5, 6, 7]) });
+      await writable.close();
+    });
+    await menu(page, 'menuFile', 'mnuFileSave');
+    assert.equal(await question(page), 'disk.zst has changed on disk since it was saved. Save your values over it anyway?');
+    await answer(page, 'cancel');
   });
 });
 
@@ -127,6 +148,7 @@ describe('refusals and questions', () => {
     assert.match(text, /"12abc" is not one/);
     assert.match(text, /Nothing was written\./);
     await answer(page, 'ok');
+    assert.equal(await status(page), 'Nothing was saved; gold.zst is unchanged.');
     assert.equal(differences(await fileBytes(page, 'gold.zst'), original), null);
     assert.equal(await page.title(), 'gold.zst* — Tolvrane Save State Editor');
   });
@@ -144,6 +166,8 @@ describe('refusals and questions', () => {
     await answer(page, 'save');
     await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
     assert.equal(differences(await fileBytes(page, 'other.zst'), nativeSave(original, '1500', '1o0', '120', '00000000')), null);
+    assert.equal(await page.$eval('#txtHPL', (e) => e.value), '1', 'the box shows what the file now holds');
+    assert.equal(await status(page), 'Saved gold 1500, hit points 1 and 120 into other.zst');
   });
 
   test('a load with unsaved edits asks "Save changes?" first', async () => {
@@ -233,9 +257,19 @@ describe('offline and elsewhere', () => {
   });
 
   test('German and French captions and failures come from the window\'s translations', async () => {
-    for (const [language, caption, failure, least] of [
-      ['de-DE', /Waffen/, /5523/, '-2.147.483.648'],
-      ['fr-FR', /armes/i, /5523/, '-2\u202f147\u202f483\u202f648'],
+    for (const [language, caption, failure, least, words] of [
+      ['de-DE', /Waffen/, /5523/, '-2.147.483.648', {
+        loaded: 'gold.zst geladen: Gold 1500, Trefferpunkte 80 und 120',
+        readAsOther: 'Das Gold „1,5“ wird als 2 gespeichert.\nTrotzdem speichern?',
+        notSaved: 'Es wurde nichts gespeichert; gold.zst ist unverändert.',
+        about: 'Die Datei verlässt diese Seite nie: Sie wird hier gelesen und geschrieben, auf diesem Computer.',
+      }],
+      ['fr-FR', /armes/i, /5523/, '-2\u202f147\u202f483\u202f648', {
+        loaded: 'gold.zst chargé\u00a0: or 1500, points de vie 80 et 120',
+        readAsOther: 'L’or «\u00a01,5\u00a0» sera enregistré avec la valeur 2.\nEnregistrer quand même\u00a0?',
+        notSaved: 'Rien n’a été enregistré\u00a0; gold.zst est inchangé.',
+        about: 'Le fichier ne quitte jamais cette page\u00a0: il est lu et écrit ici, sur cet ordinateur.',
+      }],
     ]) {
       const other = await chromium({ language });
       try {
@@ -257,17 +291,23 @@ describe('offline and elsewhere', () => {
         await page.click('#menuFile');
         await page.click('#mnuFileLoad');
         await page.waitForFunction(() => document.title.startsWith('gold.zst'));
+        assert.equal(await status(page), words.loaded);
         await setText(page, 'txtGold', '1,5');
         await page.click('#menuFile');
         await page.click('#mnuFileSave');
-        assert.equal(await question(page), 'Gold "1,5" will be saved as 2.\nSave anyway?');
+        assert.equal(await question(page), words.readAsOther);
         await answer(page, 'cancel');
+        assert.equal(await status(page), words.notSaved);
         await setText(page, 'txtGold', '12abc');
         await page.click('#menuFile');
         await page.click('#mnuFileSave');
         const refusal = await question(page);
         assert.ok(refusal.includes(least), refusal);
         await answer(page, 'ok');
+
+        await page.click('#mnuFileAbout');
+        const about = await page.$eval('#aboutText', (e) => e.textContent);
+        assert.ok(about.endsWith(words.about), about);
         assert.deepEqual(page.outside, []);
       } finally {
         await other.close();

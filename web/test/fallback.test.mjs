@@ -53,7 +53,8 @@ async function saveThroughDownload(browser, folder) {
   await page.click('#chkItem_6');
   await menu(page, 'menuFile', 'mnuFileSave');
   await page.waitForFunction(() => window.downloads.length === 1);
-  assert.match(await status(page), /downloaded copy of slot2\.zst\. Replace the original with it/);
+  assert.equal(await status(page), 'Your values are in the downloaded copy of slot2.zst. Replace the original with it to keep them.');
+  assert.equal(await page.$eval('#txtGold', (e) => e.value), '-5');
   const downloaded = new Uint8Array(await page.evaluate(async () => [...new Uint8Array(await window.downloads[0].arrayBuffer())]));
   assert.equal(differences(downloaded, nativeSave(original, '-5', '80', '120', '00000010')), null);
   assert.equal(differences(new Uint8Array(readFileSync(path)), original), null, 'the original was changed');
