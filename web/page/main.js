@@ -51,6 +51,11 @@ async function fail(words, outcome = words) {
   return false;
 }
 
+// The browser's reason for a failure, to end a sentence of the page's: as the browser says it,
+// without its own full stop; for a write, a refused permission in the user's words.
+const reason = (error) => String(error.message).replace(/\.$/, '');
+const writeReason = (error) => (error.name === 'NotAllowedError' ? pageSaid('writeRefused') : reason(error));
+
 const stampOf = (file) => ({ size: file.size, lastModified: file.lastModified });
 
 // Runs one command at a time, with the page marked busy while the file is read or written.
@@ -89,7 +94,7 @@ async function load(entry) {
   try {
     bytes = await files.bytesOf(entry.file);
   } catch (error) {
-    return fail(failureText('Could not read "%1": %2.', entry.file.name, error.message), nothingLoaded());
+    return fail(failureText('Could not read "%1": %2.', entry.file.name, reason(error)), nothingLoaded());
   }
   const texts = core.valuesOf(bytes, entry.file.name);
   if (texts.failure) return fail(texts.failure, nothingLoaded());
@@ -122,8 +127,6 @@ function applied(bytes, ranges, which) {
   return copy;
 }
 
-// The browser's reason a write failed, in the user's words where the page knows it.
-const writeReason = (error) => (error.name === 'NotAllowedError' ? pageSaid('writeRefused') : error.message);
 
 // Nothing is written before every text can be stored as the user agreed, and so with another
 // program's change; a file that is gone is not made again. Once saved, the boxes show what the
@@ -142,7 +145,7 @@ async function save() {
       changedOnDisk = file.size !== doc.stamp.size || file.lastModified !== doc.stamp.lastModified;
       bytes = await files.bytesOf(file);
     } catch (error) {
-      return fail(failureText('Could not read "%1": %2.', doc.name, error.message), nothingSaved());
+      return fail(failureText('Could not read "%1": %2.', doc.name, reason(error)), nothingSaved());
     }
   }
   const values = controls.values();
@@ -194,7 +197,7 @@ async function undoSave() {
     if (!file) return fail(tr('%1 no longer exists.', doc.name), nothingUndone());
     bytes = await files.bytesOf(file);
   } catch (error) {
-    return fail(failureText('Could not read "%1": %2.', doc.name, error.message), nothingUndone());
+    return fail(failureText('Could not read "%1": %2.', doc.name, reason(error)), nothingUndone());
   }
   const refusal = core.checkUndo(doc.record, bytes, doc.name);
   if (refusal) return fail(refusal.failure, nothingUndone());
@@ -219,7 +222,7 @@ async function chooseAndLoad() {
   try {
     entry = await files.chooseFile(controls.fileInput);
   } catch (error) {
-    return fail(failureText('Could not open "%1": %2.', '', error.message), nothingLoaded());
+    return fail(failureText('Could not open "%1": %2.', '', reason(error)), nothingLoaded());
   }
   if (entry) await load(entry);
 }
@@ -229,7 +232,7 @@ async function dropAndLoad(dataTransfer) {
   try {
     entry = await files.droppedFile(dataTransfer);
   } catch (error) {
-    return fail(failureText('Could not open "%1": %2.', '', error.message), nothingLoaded());
+    return fail(failureText('Could not open "%1": %2.', '', reason(error)), nothingLoaded());
   }
   if (entry && (await maybeSave())) await load(entry);
 }

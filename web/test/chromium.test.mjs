@@ -126,6 +126,63 @@ describe('saving in place (File System Access, OPFS)', () => {
   });
 });
 
+describe('a save the browser cannot finish', () => {
+  // Each breaks one step of a save in the page, then saves: the file keeps its bytes, the message
+  // says why, the status line says that nothing was saved, and the edits stay unsaved.
+  const cases = [
+    {
+      name: 'the file is gone',
+      break: async () => (await navigator.storage.getDirectory()).removeEntry('broken.zst'),
+      message: 'broken.zst no longer exists.',
+      status: 'Nothing was saved; broken.zst no longer exists.',
+      gone: true,
+    },
+    {
+      name: 'permission to write is refused',
+      break: () => {
+        FileSystemFileHandle.prototype.queryPermission = async () => 'prompt';
+        FileSystemFileHandle.prototype.requestPermission = async () => 'denied';
+      },
+      message: 'Could not write "broken.zst": the browser was not given permission to write it. Nothing was written.',
+      status: 'Nothing was saved; broken.zst is unchanged.',
+    },
+    {
+      name: 'closing the writable fails',
+      break: () => {
+        FileSystemWritableFileStream.prototype.close = function close() {
+          return this.abort().then(() => Promise.reject(new DOMException('The disk is full.', 'QuotaExceededError')));
+        };
+      },
+      message: 'Could not write "broken.zst": The disk is full. Nothing was written.',
+      status: 'Nothing was saved; broken.zst is unchanged.',
+    },
+  ];
+  for (const broken of cases) {
+    test(broken.name, async () => {
+      const original = saveState(6000, 43);
+      const page = await loaded(original, 'broken.zst');
+      await setText(page, 'txtGold', '321');
+      await page.evaluate(broken.break);
+      await menu(page, 'menuFile', 'mnuFileSave');
+      assert.equal(await question(page), broken.message);
+      await answer(page, 'ok');
+      assert.equal(await status(page), broken.status);
+      assert.equal(await page.title(), 'broken.zst* — Tolvrane Save State Editor');
+      assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), true);
+      const left = await page.evaluate(async () => {
+        const folder = await navigator.storage.getDirectory();
+        try {
+          return [...new Uint8Array(await (await (await folder.getFileHandle('broken.zst')).getFile()).arrayBuffer())];
+        } catch {
+          return null;
+        }
+      });
+      if (broken.gone) assert.equal(left, null, 'the save made the file again');
+      else assert.equal(differences(new Uint8Array(left), original), null);
+    });
+  }
+});
+
 describe('refusals and questions', () => {
   test('a short file is refused in words and changes nothing', async () => {
     const page = await fresh();
