@@ -92,6 +92,34 @@ SaveRecord PlanSaveInto(std::span<const std::uint8_t> file, const EditorValues& 
     return record;
 }
 
+EditorValues StoredTexts(const SaveRecord& record) {
+    ValueBytes bytes;
+    const auto take = [](const ReplacedRange& range, std::span<std::uint8_t> into) {
+        if (range.after.size() != into.size()) {
+            throw std::logic_error("StoredTexts: a range of another width than its part's");
+        }
+        std::copy(range.after.begin(), range.after.end(), into.begin());
+    };
+    for (const ReplacedRange& range : record.ranges) {
+        switch (range.part) {
+            case SavePart::Gold:
+                take(range, bytes.gold);
+                break;
+            case SavePart::LeftHitPoints:
+                take(range, bytes.left);
+                break;
+            case SavePart::RightHitPoints:
+                take(range, bytes.right);
+                break;
+            case SavePart::SpellCount:
+            case SavePart::SpellList:
+            case SavePart::ItemList:
+                break;
+        }
+    }
+    return TextsOf(bytes);
+}
+
 void CheckUndo(const SaveRecord& record, std::span<const std::uint8_t> file) {
     if (file.size() != record.stamp.size) {
         throw StateError({.kind = Failure::SizeChanged,

@@ -38,6 +38,10 @@ struct NewPart {
                                       const EditorValues& values, const NumberFormat& format,
                                       const std::string& fileName = {});
 
+// The three texts a load shows once the save of `record` is in the file: its gold and hit-point
+// bytes as a load reads them.
+[[nodiscard]] EditorValues StoredTexts(const SaveRecord& record);
+
 // Refuses an undo of `record` when `file`, the bytes the file holds now, no longer has the size
 // the save left (Failure::SizeChanged) or a range no longer holds what the save wrote
 // (Failure::ChangedSinceSave, the first such part): undoing would overwrite another program's

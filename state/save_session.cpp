@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "state/process.h"
-#include "state/save_texts.h"
+#include "state/save_plan.h"
 
 namespace Process {
 namespace {
@@ -63,6 +63,7 @@ SaveOutcome SaveSession::Save(const EditorValues& values, const NumberFormat& fo
     try {
         SavedState saved = SaveState(fileName_, values, format, files_, ExpectedFile{target, size});
         const bool changed = ChangesBytes(saved.record);
+        EditorValues stored = StoredTexts(saved.record);
         stamp_ = saved.record.stamp;
         // A save that changed nothing leaves the last one's undo, which still fits the file.
         if (changed || !sameFile || !record_) {
@@ -71,7 +72,7 @@ SaveOutcome SaveSession::Save(const EditorValues& values, const NumberFormat& fo
         held_.emplace(std::move(saved.file));
         seen_.reset();
         since_ = LastCommand::Save;
-        return {TextsOf(BytesToSave(values, format)), changed, std::move(saved.warning)};
+        return {std::move(stored), changed, std::move(saved.warning)};
     } catch (const StateError& error) {
         if (error.ChangedTheFile() && intoSeen) {
             held_ = std::move(seen_);

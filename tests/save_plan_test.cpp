@@ -168,6 +168,23 @@ TEST(PlanSaveTest, RefusesAShortFile) {
     }
 }
 
+// What the boxes show after a save is what a load of the saved bytes shows, whatever was typed.
+TEST(StoredTextsTest, AreWhatALoadOfTheSavedFileShows) {
+    const EditorValues typed[] = {
+        {"1500", "80", "120"},  {"-1", "-1", "1o0"},           {"2.5", "65535", "-32768"},
+        {"&H50", "+80", " 7 "}, {"-2147483648", "abc", "1e3"},
+    };
+    for (EditorValues values : typed) {
+        SCOPED_TRACE(values.gold + "|" + values.hitPointsLeft + "|" + values.hitPointsRight);
+        values.items[2] = true;
+        values.spells = true;
+        Bytes file = SeededBytes(kShortestSaveState, 5);
+        const SaveRecord record = PlanSaveInto(file, values, {});
+        ApplyRecord(record, file);
+        EXPECT_EQ(StoredTexts(record), ValuesOf(file));
+    }
+}
+
 // Random values and ticks of texts every save takes.
 EditorValues RandomValues(std::mt19937& random) {
     std::uniform_int_distribution<std::int32_t> gold;

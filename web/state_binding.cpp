@@ -127,7 +127,7 @@ val PlanSave(const val& bytes, const val& shown, const std::string& decimalSepar
         val plan = val::object();
         plan.set("ranges", ranges);
         plan.set("size", static_cast<double>(record.stamp.size));
-        plan.set("stored", Texts(Process::TextsOf(Process::BytesToSave(values, format))));
+        plan.set("stored", Texts(Process::StoredTexts(record)));
         plan.set("readAsOther", others);
         return plan;
     } catch (const Process::StateError& error) {
