@@ -299,7 +299,7 @@ describe('keyboard, names and limits', () => {
 });
 
 describe('offline and elsewhere', () => {
-  test('opens offline after one visit', async () => {
+  test('opens and saves offline after one visit', async () => {
     const page = await fresh();
     await page.evaluate(() => navigator.serviceWorker.ready);
     await page.reload();
@@ -310,6 +310,17 @@ describe('offline and elsewhere', () => {
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
     assert.equal(served.requests.length, before, 'the offline reload reached the server');
+
+    // Offline, a file still loads and saves, with the native library's bytes.
+    const original = saveState(6000, 47);
+    await offerFile(page, 'offline.zst', original);
+    await menu(page, 'menuFile', 'mnuFileLoad');
+    await page.waitForFunction(() => document.title.startsWith('offline.zst —'));
+    await setText(page, 'txtGold', '4242');
+    await menu(page, 'menuFile', 'mnuFileSave');
+    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
+    assert.equal(differences(await fileBytes(page, 'offline.zst'), nativeSave(original, '4242', '80', '120', '00000000')), null);
+    assert.equal(served.requests.length, before, 'the offline save reached the server');
     await page.setOfflineMode(false);
   });
 
