@@ -14,4 +14,4 @@ done
     { echo "SKIP: the test packages are missing: npm ci in web/"; exit 77; }
 web/build.sh
 cd web
-STATE_DRIVER="$native" node --test --test-concurrency=1 test/
+STATE_DRIVER="$native" node --test --test-concurrency=1 test/*.test.mjs
