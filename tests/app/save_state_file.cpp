@@ -1,5 +1,8 @@
 #include "save_state_file.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -69,4 +72,16 @@ QByteArray LittleEndian16(quint16 value) {
     QByteArray bytes(2, Qt::Uninitialized);
     qToLittleEndian(value, bytes.data());
     return bytes;
+}
+
+void Touch(const QString& path) {
+    struct stat status {};
+    const QByteArray name = QFile::encodeName(path);
+    if (stat(name.constData(), &status) != 0) {
+        throw std::runtime_error("cannot stat " + path.toStdString());
+    }
+    const timespec times[2]{{status.st_mtim.tv_sec + 60, 0}, {status.st_mtim.tv_sec + 60, 0}};
+    if (utimensat(AT_FDCWD, name.constData(), times, 0) != 0) {
+        throw std::runtime_error("cannot touch " + path.toStdString());
+    }
 }

@@ -36,3 +36,6 @@ private:
 
 [[nodiscard]] QByteArray LittleEndian32(qint32 value);
 [[nodiscard]] QByteArray LittleEndian16(quint16 value);
+
+// Moves the modification time of the file at `path` a minute on, as another program's write would.
+void Touch(const QString& path);

@@ -1,63 +1,25 @@
-#include <memory>
-
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "save_state_file.h"
+#include "save_state_layout.h"
 #include "state/process.h"
 #include "window_fixture.h"
 
 namespace {
 
-// Where a save state keeps what the editor shows and fills (1-based positions).
-constexpr qsizetype kGold = 3976;
-constexpr qsizetype kHitPointsLeft = 5334;
-constexpr qsizetype kHitPointsRight = 5336;
-constexpr qsizetype kSpellCount = 5349;
-constexpr qsizetype kSpellList = 5412;
-constexpr qsizetype kItemList = 5428;
-constexpr qsizetype kItemListWidth = 96;
-
 // The window's item boxes in index order, then the spell box.
 const QStringList kTicks{"chkItem_0", "chkItem_1", "chkItem_2", "chkItem_3",
                          "chkItem_4", "chkItem_5", "chkItem_6", "chkSpell"};
 
-QByteArray WithValues(QByteArray bytes, const QByteArray& gold, const QByteArray& left,
-                      const QByteArray& right) {
-    bytes.replace(kGold - 1, gold.size(), gold);
-    bytes.replace(kHitPointsLeft - 1, left.size(), left);
-    bytes.replace(kHitPointsRight - 1, right.size(), right);
-    return bytes;
-}
-
 }  // namespace
 
-class WindowCommandsTest : public QObject {
+class WindowCommandsTest : public QObject, private WindowCase {
     Q_OBJECT
 
-    QLocale locale_;
-    std::unique_ptr<WindowFixture> editor_;
-    std::unique_ptr<SaveStateFile> state_;
-
-    // Stores gold and both hit-point words in the save state.
-    void PutValues(qint32 gold, quint16 left, quint16 right) const {
-        state_->Put(kGold, LittleEndian32(gold));
-        state_->Put(kHitPointsLeft, LittleEndian16(left) + LittleEndian16(right));
-    }
-
 private slots:
-    void init() {
-        QTest::failOnWarning(QRegularExpression(".*"));
-        locale_ = QLocale();
-        editor_ = std::make_unique<WindowFixture>();
-        state_ = std::make_unique<SaveStateFile>();
-    }
-    void cleanup() {
-        QLocale::setDefault(locale_);
-        editor_.reset();
-        state_.reset();
-    }
+    void init() { StartCase(); }
+    void cleanup() { EndCase(); }
 
     void loadShowsTheValuesAndLeavesTheTicks_data() {
         QTest::addColumn<qint32>("gold");

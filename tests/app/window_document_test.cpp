@@ -1,13 +1,9 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <memory>
 
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
-#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QUrl>
@@ -15,13 +11,10 @@
 #include <QtEndian>
 
 #include "save_state_file.h"
+#include "save_state_layout.h"
 #include "window_fixture.h"
 
 namespace {
-
-constexpr qsizetype kGold = 3976;
-constexpr qsizetype kHitPointsLeft = 5334;  // the right hit points follow
-const QString kAppTitle = QStringLiteral("Tolvrane Save State Editor");
 
 // A file that is not yet a whole save state, as while the emulator is still writing it.
 class UnfinishedFile {
@@ -43,21 +36,6 @@ private:
     QTemporaryDir folder_;
     QString path_;
 };
-
-void SetModified(const QString& path, std::int64_t seconds) {
-    const timespec times[2]{{seconds, 0}, {seconds, 0}};
-    if (utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) != 0) {
-        throw std::runtime_error("cannot touch " + path.toStdString());
-    }
-}
-
-[[nodiscard]] std::int64_t ModifiedSeconds(const QString& path) {
-    struct stat status {};
-    if (stat(QFile::encodeName(path).constData(), &status) != 0) {
-        throw std::runtime_error("cannot stat " + path.toStdString());
-    }
-    return status.st_mtim.tv_sec;
-}
 
 [[nodiscard]] std::unique_ptr<QMimeData> Files(const QStringList& paths) {
     auto data = std::make_unique<QMimeData>();
@@ -91,11 +69,9 @@ bool DragAndDrop(QWidget& target, const QMimeData& data) {
 
 }  // namespace
 
-class WindowDocumentTest : public QObject {
+class WindowDocumentTest : public QObject, private WindowCase {
     Q_OBJECT
 
-    std::unique_ptr<WindowFixture> editor_;
-    std::unique_ptr<SaveStateFile> state_;
     std::unique_ptr<UnfinishedFile> unfinished_;
 
     [[nodiscard]] QString ShownTitle() {
@@ -112,19 +88,10 @@ class WindowDocumentTest : public QObject {
     [[nodiscard]] QString FileGold() const {
         return QString::number(qFromLittleEndian<qint32>(SavedGold().constData()));
     }
-    [[nodiscard]] bool Marked() { return editor_->window().isWindowModified(); }
-
-    // Answers Discard to the question a load asks when there are unsaved edits.
-    void LetEditsGo() {
-        if (Marked()) {
-            editor_->dialogs().answers.push_back(QMessageBox::Discard);
-        }
-    }
-
     // One user action of the title table.
     void Do(const QString& step) {
         if (step == "load") {
-            LetEditsGo();
+            editor_->LetEditsGo();
             editor_->Load(state_->path());
         } else if (step == "edit") {
             editor_->Box("txtGold").setText("4242");
@@ -143,7 +110,7 @@ class WindowDocumentTest : public QObject {
             editor_->Save();
             editor_->files().failWrites = false;
         } else if (step == "refused load") {
-            LetEditsGo();
+            editor_->LetEditsGo();
             editor_->Load(unfinished_->path());
         } else if (step == "undo") {
             editor_->Run("mnuEditUndoSave");
@@ -154,14 +121,11 @@ class WindowDocumentTest : public QObject {
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(".*"));
-        editor_ = std::make_unique<WindowFixture>();
-        state_ = std::make_unique<SaveStateFile>();
+        StartCase();
         unfinished_ = std::make_unique<UnfinishedFile>();
     }
     void cleanup() {
-        editor_.reset();
-        state_.reset();
+        EndCase();
         unfinished_.reset();
     }
 
@@ -207,7 +171,7 @@ private slots:
             Do(step);
         }
         QCOMPARE(ShownTitle(), title);
-        QCOMPARE(Marked(), title.contains('*'));
+        QCOMPARE(editor_->Marked(), title.contains('*'));
     }
 
     // Typing after a load replaces the loaded text of the box that has the focus, or gets it when
@@ -223,8 +187,7 @@ private slots:
     void typingAfterALoadReplacesTheLoadedText() {
         QFETCH(QString, focus);
         QFETCH(QStringList, texts);
-        state_->Put(kGold, LittleEndian32(1234));
-        state_->Put(kHitPointsLeft, LittleEndian16(80) + LittleEndian16(120));
+        PutValues(1234, 80, 120);
         frmEditor& window = editor_->window();
         if (focus.isEmpty()) {
             window.LoadFile(state_->Name());
@@ -242,9 +205,7 @@ private slots:
 
         QTest::keyClicks(focused, "7");
 
-        QCOMPARE((QStringList{editor_->Box("txtGold").text(), editor_->Box("txtHPL").text(),
-                              editor_->Box("txtHPR").text()}),
-                 texts);
+        QCOMPARE(editor_->Shown(), texts);
     }
 
     void saveIsEnabledOnlyOnceAFileIsLoaded_data() {
@@ -354,7 +315,7 @@ private slots:
 
         QCOMPARE(editor_->dialogs().errors.size(), 1);
         QVERIFY(editor_->window().isVisible());
-        QVERIFY(Marked());
+        QVERIFY(editor_->Marked());
     }
 
     void noQuestionWithoutUnsavedEditsOrAFile_data() {
@@ -450,7 +411,7 @@ private slots:
             file.close();
             QVERIFY(std::rename(QFile::encodeName(next), QFile::encodeName(state_->path())) == 0);
         } else {
-            SetModified(state_->path(), ModifiedSeconds(state_->path()) + 60);
+            Touch(state_->path());
         }
         const std::size_t opensBefore = editor_->files().shapesAtOpen.size();
         editor_->Box("txtGold").setText("4242");
@@ -467,11 +428,11 @@ private slots:
         if (answer == QMessageBox::Cancel) {
             QCOMPARE(editor_->files().shapesAtOpen.size(), opensBefore);
             QCOMPARE(editor_->dialogs().errors, QStringList());
-            QVERIFY(Marked());
+            QVERIFY(editor_->Marked());
         } else {
             QCOMPARE(editor_->dialogs().errors, QStringList());
             QCOMPARE(SavedGold(), LittleEndian32(4242));
-            QVERIFY(!Marked());
+            QVERIFY(!editor_->Marked());
         }
     }
 
@@ -512,7 +473,7 @@ private slots:
             QVERIFY(moved.open(QIODevice::ReadOnly));
             QVERIFY(moved.readAll() == before);
         }
-        QVERIFY(Marked());
+        QVERIFY(editor_->Marked());
         QCOMPARE(editor_->Find<QAction>("mnuEditUndoSave").isEnabled(), savedBefore);
     }
 
@@ -600,7 +561,7 @@ private slots:
 
         QCOMPARE(editor_->dialogs().QuestionTexts(), QStringList());
         QCOMPARE(SavedGold(), LittleEndian32(7));
-        QVERIFY(!Marked());
+        QVERIFY(!editor_->Marked());
     }
 
     void dropsLoadOneLocalFileOnly_data() {

@@ -1,76 +1,35 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-
-#include <memory>
-
-#include <QFile>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QTest>
 
 #include "app/translations.h"
 #include "save_state_file.h"
+#include "save_state_layout.h"
 #include "window_fixture.h"
 
 namespace {
-
-constexpr qsizetype kGold = 3976;
-constexpr qsizetype kHitPoints = 5334;  // left, then right
 
 const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
 const QLocale kGerman(QLocale::German, QLocale::Germany);
 const QLocale kFrench(QLocale::French, QLocale::France);
 
-// Moves the file's modification time a minute on, as another program's write would.
-void Touch(const QString& path) {
-    struct stat status {};
-    const QByteArray name = QFile::encodeName(path);
-    if (stat(name.constData(), &status) != 0) {
-        throw std::runtime_error("cannot stat " + path.toStdString());
-    }
-    const timespec times[2]{{status.st_mtim.tv_sec + 60, 0}, {status.st_mtim.tv_sec + 60, 0}};
-    if (utimensat(AT_FDCWD, name.constData(), times, 0) != 0) {
-        throw std::runtime_error("cannot touch " + path.toStdString());
-    }
-}
-
 }  // namespace
 
 // What a save asks before it writes: about texts it stores as another number, then about another
 // program's change; and what the boxes show once it has written.
-class WindowSaveQuestionTest : public QObject {
+class WindowSaveQuestionTest : public QObject, private WindowCase {
     Q_OBJECT
 
-    QLocale locale_;
-    std::unique_ptr<WindowFixture> editor_;
-    std::unique_ptr<SaveStateFile> state_;
-
-    [[nodiscard]] bool Marked() { return editor_->window().isWindowModified(); }
-    [[nodiscard]] QStringList Shown() {
-        return {editor_->Box("txtGold").text(), editor_->Box("txtHPL").text(),
-                editor_->Box("txtHPR").text()};
-    }
     [[nodiscard]] QByteArray Saved(qint32 gold, quint16 left, quint16 right) const {
-        QByteArray bytes = state_->Bytes();
-        bytes.replace(kGold - 1, 4, LittleEndian32(gold));
-        bytes.replace(kHitPoints - 1, 4, LittleEndian16(left) + LittleEndian16(right));
-        return bytes;
+        return WithValues(state_->Bytes(), LittleEndian32(gold), LittleEndian16(left),
+                          LittleEndian16(right));
     }
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(".*"));
-        locale_ = QLocale();
-        editor_ = std::make_unique<WindowFixture>();
-        state_ = std::make_unique<SaveStateFile>();
-        state_->Put(kGold, LittleEndian32(1500));
-        state_->Put(kHitPoints, LittleEndian16(80) + LittleEndian16(120));
+        StartCase();
+        PutValues(1500, 80, 120);
     }
-    void cleanup() {
-        QLocale::setDefault(locale_);
-        editor_.reset();
-        state_.reset();
-    }
+    void cleanup() { EndCase(); }
 
     // Each text read as another number is named once, with its box and the number stored, in one
     // question; texts that read exactly ask nothing. Save writes and shows what the file holds,
@@ -140,12 +99,12 @@ private slots:
         if (saves) {
             QVERIFY(state_->Bytes() ==
                     Saved(stored[0].toInt(), stored[1].toUShort(), stored[2].toUShort()));
-            QCOMPARE(Shown(), stored);
-            QVERIFY(!Marked());
+            QCOMPARE(editor_->Shown(), stored);
+            QVERIFY(!editor_->Marked());
         } else {
             QVERIFY(state_->Bytes() == before);
-            QCOMPARE(Shown(), texts);
-            QVERIFY(Marked());
+            QCOMPARE(editor_->Shown(), texts);
+            QVERIFY(editor_->Marked());
         }
     }
 
@@ -157,13 +116,13 @@ private slots:
 
         editor_->Save();
 
-        QCOMPARE(Shown(), (QStringList{"1000", "255", "12"}));
-        QVERIFY(!Marked());
+        QCOMPARE(editor_->Shown(), (QStringList{"1000", "255", "12"}));
+        QVERIFY(!editor_->Marked());
         editor_->Save();
         QCOMPARE(editor_->dialogs().QuestionTexts(), QStringList());
         editor_->dialogs().answers.push_back(QMessageBox::Discard);
         editor_->Load(state_->path());
-        QCOMPARE(Shown(), (QStringList{"1000", "255", "12"}));
+        QCOMPARE(editor_->Shown(), (QStringList{"1000", "255", "12"}));
         QCOMPARE(editor_->dialogs().QuestionTexts(), QStringList());
     }
 
@@ -242,7 +201,7 @@ private slots:
         }
         QCOMPARE(editor_->files().shapesAtOpen.size() > opensBefore, saves);
         QCOMPARE(state_->Bytes() == before, !saves);
-        QCOMPARE(Marked(), !saves);
+        QCOMPARE(editor_->Marked(), !saves);
     }
 
     // The question about another program's change says since which command of the editor.
@@ -321,7 +280,7 @@ private slots:
                               "The left hit points \"abc\" will be saved as 0.\nSave anyway?"}));
         QVERIFY(window.isVisible());
         QVERIFY(state_->Bytes() == before);
-        QVERIFY(Marked());
+        QVERIFY(editor_->Marked());
     }
 };
 

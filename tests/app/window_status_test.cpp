@@ -1,43 +1,23 @@
 #include <memory>
-#include <optional>
 
 #include <QAccessible>
 #include <QFile>
 #include <QLabel>
 #include <QLocale>
-#include <QRegularExpression>
 #include <QStatusBar>
 #include <QTest>
 
 #include "app/translations.h"
 #include "save_state_file.h"
+#include "save_state_layout.h"
 #include "window_fixture.h"
-
-namespace {
-
-constexpr qsizetype kGold = 3976;
-constexpr qsizetype kHitPoints = 5334;  // left, then right
-
-}  // namespace
 
 // The status line says what the last command did, in the user's language, and its accessible name,
 // which a screen reader reads, says it whole.
-class WindowStatusTest : public QObject {
+class WindowStatusTest : public QObject, private WindowCase {
     Q_OBJECT
 
-    QLocale locale_;
-    std::unique_ptr<WindowFixture> editor_;
-    std::unique_ptr<SaveStateFile> state_;
-    std::unique_ptr<SaveStateFile> tooShort_;
-
     [[nodiscard]] QLabel& Line() { return editor_->Find<QLabel>("lblStatus"); }
-
-    // Answers Discard to the question a load asks when there are unsaved edits.
-    void LetEditsGo() {
-        if (editor_->window().isWindowModified()) {
-            editor_->dialogs().answers.push_back(QMessageBox::Discard);
-        }
-    }
 
     void Do(const QString& step) {
         RecordingFileSystem& files = editor_->files();
@@ -46,7 +26,7 @@ class WindowStatusTest : public QObject {
                                             {"keys", "chkItem_6"},
                                             {"spells", "chkSpell"}};
         if (step == "load") {
-            LetEditsGo();
+            editor_->LetEditsGo();
             editor_->Load(state_->path());
         } else if (step == "edit") {
             editor_->Type({"9999", "80", "120"});
@@ -64,7 +44,7 @@ class WindowStatusTest : public QObject {
             editor_->dialogs().answers.push_back(QMessageBox::Cancel);
             editor_->Save();
         } else if (step == "refused load") {
-            LetEditsGo();
+            editor_->LetEditsGo();
             editor_->Load(tooShort_->path());
         } else if (step == "cancelled load") {
             editor_->Run("mnuFileLoad");
@@ -88,20 +68,10 @@ class WindowStatusTest : public QObject {
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(".*"));
-        locale_ = QLocale();
-        editor_ = std::make_unique<WindowFixture>();
-        state_ = std::make_unique<SaveStateFile>();
-        state_->Put(kGold, LittleEndian32(1500));
-        state_->Put(kHitPoints, LittleEndian16(80) + LittleEndian16(120));
-        tooShort_ = std::make_unique<SaveStateFile>(3, 100);
+        StartCase();
+        PutValues(1500, 80, 120);
     }
-    void cleanup() {
-        QLocale::setDefault(locale_);
-        editor_.reset();
-        state_.reset();
-        tooShort_.reset();
-    }
+    void cleanup() { EndCase(); }
 
     void theLineSaysWhatTheLastCommandDid_data() {
         QTest::addColumn<QLocale>("locale");

@@ -1,59 +1,29 @@
-#include <fcntl.h>
-#include <sys/stat.h>
-
 #include <cstdio>
-#include <memory>
 
 #include <QApplication>
 #include <QFile>
 #include <QMenu>
-#include <QRegularExpression>
 #include <QTest>
 #include <QWindow>
 
 #include "save_state_file.h"
+#include "save_state_layout.h"
 #include "window_fixture.h"
 
 namespace {
 
-constexpr qsizetype kGold = 3976;
 const QString kUndoSave = QStringLiteral("mnuEditUndoSave");
-const QString kAppTitle = QStringLiteral("Tolvrane Save State Editor");
-
-// Moves the file's modification time a minute on, as another program's write would.
-void Touch(const QString& path) {
-    struct stat status {};
-    const QByteArray name = QFile::encodeName(path);
-    if (stat(name.constData(), &status) != 0) {
-        throw std::runtime_error("cannot stat " + path.toStdString());
-    }
-    const timespec times[2]{{status.st_mtim.tv_sec + 60, 0}, {status.st_mtim.tv_sec + 60, 0}};
-    if (utimensat(AT_FDCWD, name.constData(), times, 0) != 0) {
-        throw std::runtime_error("cannot touch " + path.toStdString());
-    }
-}
 
 }  // namespace
 
-class WindowUndoTest : public QObject {
+class WindowUndoTest : public QObject, private WindowCase {
     Q_OBJECT
 
-    std::unique_ptr<WindowFixture> editor_;
-    std::unique_ptr<SaveStateFile> state_;
-    std::unique_ptr<SaveStateFile> tooShort_;
     int edits_ = 0;
 
-    [[nodiscard]] bool Marked() { return editor_->window().isWindowModified(); }
     [[nodiscard]] bool UndoEnabled() { return editor_->Find<QAction>(kUndoSave).isEnabled(); }
     [[nodiscard]] qsizetype Errors() { return editor_->dialogs().errors.size(); }
     void Undo() { editor_->Run(kUndoSave); }
-
-    // Answers Discard to the question a load asks when there are unsaved edits.
-    void LetEditsGo() {
-        if (Marked()) {
-            editor_->dialogs().answers.push_back(QMessageBox::Discard);
-        }
-    }
 
     // One user action of the sequences; a step named "failed", "refused" or "partial" must show
     // one failure, one whose close fails one warning, any other neither.
@@ -62,7 +32,7 @@ class WindowUndoTest : public QObject {
         const qsizetype warningsBefore = editor_->dialogs().warnings.size();
         RecordingFileSystem& files = editor_->files();
         if (step == "load") {
-            LetEditsGo();
+            editor_->LetEditsGo();
             editor_->Load(state_->path());
         } else if (step == "edit") {
             editor_->Box("txtGold").setText(QString::number(4242 + edits_++));
@@ -88,7 +58,7 @@ class WindowUndoTest : public QObject {
             editor_->dialogs().answers.push_back(QMessageBox::Cancel);
             editor_->Save();
         } else if (step == "refused load") {
-            LetEditsGo();
+            editor_->LetEditsGo();
             editor_->Load(tooShort_->path());
         } else if (step == "undo") {
             Undo();
@@ -123,17 +93,10 @@ class WindowUndoTest : public QObject {
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(".*"));
-        editor_ = std::make_unique<WindowFixture>();
-        state_ = std::make_unique<SaveStateFile>();
-        tooShort_ = std::make_unique<SaveStateFile>(3, 100);
+        StartCase();
         edits_ = 0;
     }
-    void cleanup() {
-        editor_.reset();
-        state_.reset();
-        tooShort_.reset();
-    }
+    void cleanup() { EndCase(); }
 
     // A failure that wrote nothing changes nothing; one that wrote anything uses the record up.
     void undoSaveIsEnabledOnlyWhileThereIsASaveToUndo_data() {
@@ -181,7 +144,7 @@ private slots:
             }
         }
         QCOMPARE(UndoEnabled(), enabled);
-        QCOMPARE(Marked(), marked);
+        QCOMPARE(editor_->Marked(), marked);
     }
 
     void undoPutsBackEveryByteTheSaveReplaced_data() {
@@ -221,9 +184,7 @@ private slots:
             QCOMPARE(files.shapesAtOpen[i], std::optional(Qt::WaitCursor));
         }
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
-        QCOMPARE((QStringList{editor_->Box("txtGold").text(), editor_->Box("txtHPL").text(),
-                              editor_->Box("txtHPR").text()}),
-                 texts);
+        QCOMPARE(editor_->Shown(), texts);
         for (const QString& tick : ticks) {
             QVERIFY(editor_->Tick(tick).isChecked());
         }
@@ -277,7 +238,7 @@ private slots:
                  qPrintable(dialogs.warnings[0]));
         QVERIFY(!dialogs.busyPointerAtWarning);
         QCOMPARE(dialogs.markedAtWarning, QList<bool>{undoing});
-        QCOMPARE(Marked(), undoing);
+        QCOMPARE(editor_->Marked(), undoing);
         QCOMPARE(UndoEnabled(), !undoing);
         QCOMPARE(state_->At(kGold, 4), undoing ? original.mid(kGold - 1, 4) : LittleEndian32(4242));
         if (!undoing) {
@@ -336,7 +297,7 @@ private slots:
         QCOMPARE(writes, 0);
         QVERIFY(state_->Bytes() == changed);
         QVERIFY(UndoEnabled());
-        QVERIFY(!Marked());
+        QVERIFY(!editor_->Marked());
     }
 
     // The file holds what the editor itself last wrote, so the next save does not ask whether to
@@ -358,7 +319,7 @@ private slots:
 
         QCOMPARE(editor_->dialogs().QuestionTexts(), QStringList());
         QCOMPARE(state_->At(kGold, 4), LittleEndian32(8));
-        QVERIFY(!Marked());
+        QVERIFY(!editor_->Marked());
         QVERIFY(UndoEnabled());
     }
 
