@@ -88,6 +88,29 @@ const char* BoxName(Process::ValueBox box) {
     return "";
 }
 
+Process::ValueBox BoxNamed(const std::string& name) {
+    for (const Process::ValueBox box : {Process::ValueBox::Gold, Process::ValueBox::LeftHitPoints,
+                                        Process::ValueBox::RightHitPoints}) {
+        if (name == BoxName(box)) {
+            return box;
+        }
+    }
+    throw std::invalid_argument("no box is known as " + name);
+}
+
+// The page's name of the command that last left the file as the page knows it.
+const char* CommandName(Process::LastCommand command) {
+    switch (command) {
+        case Process::LastCommand::Load:
+            return "load";
+        case Process::LastCommand::Save:
+            return "save";
+        case Process::LastCommand::Undo:
+            return "undo";
+    }
+    return "";
+}
+
 // The three texts a load shows for the file's bytes, or the failure's words.
 val ValuesOf(const val& bytes, const std::string& name) {
     try {
@@ -166,10 +189,7 @@ std::vector<Process::ReadAsOther> ReadAsOtherFrom(const val& others) {
     const auto count = others["length"].as<std::size_t>();
     for (std::size_t i = 0; i < count; ++i) {
         const val other = others[i];
-        const std::string box = other["box"].as<std::string>();
-        texts.push_back({.box = box == "gold"   ? Process::ValueBox::Gold
-                                : box == "left" ? Process::ValueBox::LeftHitPoints
-                                                : Process::ValueBox::RightHitPoints,
+        texts.push_back({.box = BoxNamed(other["box"].as<std::string>()),
                          .text = other["text"].as<std::string>(),
                          .stored = other["stored"].as<std::string>()});
     }
@@ -177,9 +197,13 @@ std::vector<Process::ReadAsOther> ReadAsOtherFrom(const val& others) {
 }
 
 Process::LastCommand LastCommandFrom(const std::string& since) {
-    return since == "save"   ? Process::LastCommand::Save
-           : since == "undo" ? Process::LastCommand::Undo
-                             : Process::LastCommand::Load;
+    for (const Process::LastCommand command :
+         {Process::LastCommand::Load, Process::LastCommand::Save, Process::LastCommand::Undo}) {
+        if (since == CommandName(command)) {
+            return command;
+        }
+    }
+    throw std::invalid_argument("no command is known as " + since);
 }
 
 // The window's words for a command (`kind`), with the file's name and what the command needs.
