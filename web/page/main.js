@@ -4,7 +4,7 @@ import * as controls from './controls.js';
 import { loadCore } from './core.js';
 import * as files from './file-access.js';
 import { ask, cancelButton, discardButton, saveButton, tell } from './questions.js';
-import { loadWords, numberFormat, tr, translate } from './words.js';
+import { loadWords, numberFormat, tr, trIn } from './words.js';
 
 const team = 'The Tolvrane Editor team';
 let core = null;
@@ -19,8 +19,7 @@ const doc = {
   modified: false,
 };
 
-const failureText = (source, ...args) =>
-  translate('FailureText', source).replace(/%(\d)/g, (whole, digit) => args[digit - 1] ?? whole);
+const failureText = (source, ...args) => trIn('FailureText', source, ...args);
 
 function showTitle() {
   const appName = tr('Tolvrane Save State Editor');

@@ -27,9 +27,14 @@ export function translate(context, source, n = -1) {
   return forms[plural.select(n) === 'one' ? 0 : Math.min(1, forms.length - 1)];
 }
 
+// A text of `context` with %1, %2 … filled in.
+export function trIn(context, source, ...args) {
+  return fill(translate(context, source), args);
+}
+
 // A window text with %1, %2 … filled in.
 export function tr(source, ...args) {
-  return fill(translate('frmEditor', source), args);
+  return trIn('frmEditor', source, ...args);
 }
 
 function fill(text, args) {
