@@ -1,26 +1,23 @@
+#include <algorithm>
 #include <array>
 
-#include "state/hex.h"
-#include "state/little_endian.h"
 #include "state/process.h"
+#include "state/save_texts.h"
 #include "state/state_file.h"
 
 namespace Process {
 
 LoadedState LoadState(const std::string& fileName, FileSystem& files) {
-    std::array<std::uint8_t, kGoldWidth> gold{};
+    ValueBytes bytes;
     std::array<std::uint8_t, 2 * kWordWidth> words{};  // the left word, then the right one
     StateFile file(files, fileName, StateFile::Access::Read);
-    file.Read(kGoldPosition, gold);
+    file.Read(kGoldPosition, bytes.gold);
     file.Read(kHitPointsLeftPosition, words);
     file.Close();
 
-    EditorValues values;
-    values.gold = std::to_string(Int32FromLittleEndian(gold.data()));
-    values.hitPointsLeft = std::to_string(UnsignedWord(Int16FromLittleEndian(words.data())));
-    values.hitPointsRight =
-        std::to_string(UnsignedWord(Int16FromLittleEndian(words.data() + kWordWidth)));
-    return {std::move(values), file.Hold()};
+    std::copy_n(words.begin(), kWordWidth, bytes.left.begin());
+    std::copy_n(words.begin() + kWordWidth, kWordWidth, bytes.right.begin());
+    return {TextsOf(bytes), file.Hold()};
 }
 
 std::optional<FileStamp> ReadState(const std::string& fileName, EditorValues& values,

@@ -5,8 +5,6 @@
 #include <stdexcept>
 
 #include "state/fills.h"
-#include "state/hex.h"
-#include "state/little_endian.h"
 #include "state/save_texts.h"
 #include "state/state_error.h"
 
@@ -36,13 +34,15 @@ void CheckSize(std::span<const std::uint8_t> file, const std::string& fileName) 
 
 EditorValues ValuesOf(std::span<const std::uint8_t> file, const std::string& fileName) {
     CheckSize(file, fileName);
-    EditorValues values;
-    values.gold = std::to_string(Int32FromLittleEndian(&file[kGoldPosition - 1]));
-    values.hitPointsLeft =
-        std::to_string(UnsignedWord(Int16FromLittleEndian(&file[kHitPointsLeftPosition - 1])));
-    values.hitPointsRight =
-        std::to_string(UnsignedWord(Int16FromLittleEndian(&file[kHitPointsRightPosition - 1])));
-    return values;
+    ValueBytes bytes;
+    const auto take = [file](SavePart part, std::span<std::uint8_t> into) {
+        const auto range = RangeIn(file, RangeOf(part).position, into.size());
+        std::copy(range.begin(), range.end(), into.begin());
+    };
+    take(SavePart::Gold, bytes.gold);
+    take(SavePart::LeftHitPoints, bytes.left);
+    take(SavePart::RightHitPoints, bytes.right);
+    return TextsOf(bytes);
 }
 
 std::vector<NewPart> PlanSave(const EditorValues& values, const NumberFormat& format) {
