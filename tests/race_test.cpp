@@ -25,6 +25,7 @@
 #include "state/save_session.h"
 #include "state/state_error.h"
 #include "system_features.h"
+#include "undo_save_fixture.h"
 
 namespace Process::testing {
 namespace {
@@ -37,13 +38,6 @@ struct Race {
     Action action;
     const char* name;
 };
-
-[[nodiscard]] EditorValues EveryPart() {
-    EditorValues values{"12345", "300", "65535"};
-    values.items.fill(true);
-    values.spells = true;
-    return values;
-}
 
 // The bytes of a file that may no longer have a name, through a descriptor.
 [[nodiscard]] Bytes ReadDescriptor(int fd) {
@@ -115,7 +109,7 @@ protected:
             SaveSession session(dry);
             static_cast<void>(session.Load(name));
             if (command == Command::Undo) {
-                static_cast<void>(session.Save(EveryPart(), {}));
+                static_cast<void>(session.Save(FullSaveValues(), {}));
             }
             calls.before = dry.Calls().size();
             Run(session, command);
@@ -128,7 +122,7 @@ protected:
 
     static void Run(SaveSession& session, Command command) {
         if (command == Command::Save) {
-            static_cast<void>(session.Save(EveryPart(), {}));
+            static_cast<void>(session.Save(FullSaveValues(), {}));
         } else {
             static_cast<void>(session.Undo());
         }
@@ -177,7 +171,7 @@ TEST_P(RaceTest, EveryReportMatchesTheBytes) {
         SaveSession session(files);
         static_cast<void>(session.Load(name));
         if (race.command == Command::Undo) {
-            static_cast<void>(session.Save(EveryPart(), {}));
+            static_cast<void>(session.Save(FullSaveValues(), {}));
             base = ReadAll(path);
         }
         // The file the command opens first, kept open to read it whatever happens to its name.
@@ -198,7 +192,7 @@ TEST_P(RaceTest, EveryReportMatchesTheBytes) {
             SaveSession replay(quiet);
             WriteAll(folder / "replay.zst", original);
             static_cast<void>(replay.Load((folder / "replay.zst").string()));
-            static_cast<void>(replay.Save(EveryPart(), {}));
+            static_cast<void>(replay.Save(FullSaveValues(), {}));
             record = replay.LastSave();
         }
         const Bytes found = ReadDescriptor(first);

@@ -304,9 +304,8 @@ TEST_F(SaveSessionTest, RefusedTextKeepsTheUndo) {
 // sets up the failure, knowing the numbers of a dry run's calls.
 class ScriptedSessionTest : public SaveSessionTest {
 protected:
-    // The calls that a load then `steps` make.
-    [[nodiscard]] std::vector<ScriptedFileSystem::Call> DryRun(
-        const std::function<void(SaveSession&)>& steps) {
+    // The record of the calls that a load then `steps` make.
+    [[nodiscard]] ScriptedFileSystem DryRun(const std::function<void(SaveSession&)>& steps) {
         const Bytes before = ReadAll(path);
         ScriptedFileSystem dry;
         {
@@ -315,30 +314,17 @@ protected:
             steps(session);
         }
         WriteAll(path, before);
-        return dry.Calls();
-    }
-
-    // The numbers, counting from 1, of the calls of `operation` among `calls`.
-    [[nodiscard]] static std::vector<std::size_t> Numbers(
-        const std::vector<ScriptedFileSystem::Call>& calls, const std::string& operation) {
-        std::vector<std::size_t> numbers;
-        for (std::size_t i = 0; i < calls.size(); ++i) {
-            if (calls[i].operation == operation) {
-                numbers.push_back(i + 1);
-            }
-        }
-        return numbers;
+        return dry;
     }
 };
 
 // A write that moves some bytes and then fails changed the file: the undo is used up, and the
 // file holds the session's own writes, so the next save does not ask about changes on disk.
 TEST_F(ScriptedSessionTest, PartlyWrittenSaveDropsTheUndo) {
-    const auto writes = Numbers(DryRun([](SaveSession& s) {
-                                    static_cast<void>(s.Save(ValuesA(), {}));
-                                    static_cast<void>(s.Save(ValuesB(), {}));
-                                }),
-                                "write");
+    const auto writes = DryRun([](SaveSession& s) {
+                            static_cast<void>(s.Save(ValuesA(), {}));
+                            static_cast<void>(s.Save(ValuesB(), {}));
+                        }).Numbers("write");
     // Gold, the item list and the two words; then gold, the spell count and list, the words.
     ASSERT_EQ(writes.size(), 9U);
     const std::size_t secondGold = writes[4];
@@ -365,11 +351,10 @@ TEST_F(ScriptedSessionTest, PartlyWrittenSaveDropsTheUndo) {
 }
 
 TEST_F(ScriptedSessionTest, PartlyPutBackUndoDropsTheRecord) {
-    const auto writes = Numbers(DryRun([](SaveSession& s) {
-                                    static_cast<void>(s.Save(ValuesA(), {}));
-                                    static_cast<void>(s.Undo());
-                                }),
-                                "write");
+    const auto writes = DryRun([](SaveSession& s) {
+                            static_cast<void>(s.Save(ValuesA(), {}));
+                            static_cast<void>(s.Undo());
+                        }).Numbers("write");
     const std::size_t undoGold = writes[4];
     ScriptedFileSystem files;
     files.LimitAt(undoGold, 2).FailAt(undoGold + 1, EIO);
@@ -393,11 +378,10 @@ TEST_F(ScriptedSessionTest, PartlyPutBackUndoDropsTheRecord) {
 
 // The undo is refused before anything is written: it can be tried again.
 TEST_F(ScriptedSessionTest, UndoFailingBeforeAnyWriteKeepsTheRecord) {
-    const auto reads = Numbers(DryRun([](SaveSession& s) {
-                                   static_cast<void>(s.Save(ValuesA(), {}));
-                                   static_cast<void>(s.Undo());
-                               }),
-                               "read");
+    const auto reads = DryRun([](SaveSession& s) {
+                           static_cast<void>(s.Save(ValuesA(), {}));
+                           static_cast<void>(s.Undo());
+                       }).Numbers("read");
     ScriptedFileSystem files;
     files.FailAt(reads[6], EIO);  // the load's 2, the save's 4, then the undo's first check
     SaveSession session(files);
@@ -412,9 +396,11 @@ TEST_F(ScriptedSessionTest, UndoFailingBeforeAnyWriteKeepsTheRecord) {
 // A close that fails once every part is written and flushed has lost nothing: the save stands,
 // with a warning.
 TEST_F(ScriptedSessionTest, CloseFailingAfterTheFlushIsAWarning) {
-    const auto calls = DryRun([](SaveSession& s) { static_cast<void>(s.Save(ValuesA(), {})); });
+    const ScriptedFileSystem dry =
+        DryRun([](SaveSession& s) { static_cast<void>(s.Save(ValuesA(), {})); });
+    const auto& calls = dry.Calls();
     // The close of the last descriptor opened for writing: the right hit points' handle.
-    const auto opens = Numbers(calls, "open");
+    const auto opens = dry.Numbers("open");
     const int lastHandle = calls[opens.back() - 1].fd;
     std::size_t lastHandleClose = 0;
     for (std::size_t i = opens.back(); i < calls.size() && lastHandleClose == 0; ++i) {

@@ -17,6 +17,7 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
+#include "state/layout.h"
 #include "state/process.h"
 #include "state/state_error.h"
 #include "system_features.h"
@@ -405,11 +406,7 @@ TEST_F(ShrinkingFileTest, AWriteThatLengthensAFileCutShorterSaysSo) {
         // The parts written, then the cut's zeros up to the last part's range, cut at its end.
         Bytes expected = WithRanges(original, record, c.written, false);
         if (c.lengthenedBy) {
-            const auto start = std::find_if(record.ranges.begin(), record.ranges.end(),
-                                            [&](const ReplacedRange& range) {
-                                                return range.part == *c.lengthenedBy;
-                                            })
-                                   ->position;
+            const Position start = RangeOf(*c.lengthenedBy).position;
             std::fill(expected.begin() + static_cast<std::ptrdiff_t>(c.length),
                       expected.begin() + static_cast<std::ptrdiff_t>(start - 1), 0);
         }
