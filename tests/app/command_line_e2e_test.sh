@@ -10,14 +10,10 @@
 set -euo pipefail
 
 editor=$1
-command -v Xvfb >/dev/null || { echo "skipped: Xvfb is not installed"; exit 77; }
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
+source "$(dirname "$0")/x_drive.sh"
+need_tools Xvfb
 
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u LANGUAGE LC_ALL=C.UTF-8 "$@"; }
 

@@ -8,13 +8,10 @@
 set -euo pipefail
 
 editor=$1
-for tool in Xvfb xdotool cmp dd; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
-
 source "$(dirname "$0")/x_drive.sh"
+need_tools Xvfb xdotool cmp dd
 
 start_xvfb || fail "no X server"
 
@@ -25,7 +22,7 @@ head -c 278528 /dev/urandom >"$look_alike"
 cp "$look_alike" "$work/look-alike-before"
 # Expected: gold 4321 at 3976..3979, every other byte as it was.
 cp "$state" "$work/expected"
-printf '\xe1\x10\x00\x00' | dd of="$work/expected" bs=1 seek=3975 conv=notrunc status=none
+printf '\xe1\x10\x00\x00' | put_at "$work/expected" 3976
 
 title="Tolvrane Save State Editor"
 named='x\\xFF\.zs1 — '"$title"
@@ -37,16 +34,11 @@ stop_on_exit "$editor_pid"
 window=$(wait_for_window "$named") ||
     fail "no window titled \"x\\xFF.zs1 — $title\" after starting with the file"
 xdotool windowfocus --sync "$window"
-xdotool key ctrl+a
-xdotool type --delay 5 "4321"
-wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker"
+type_over 4321 "$edited" "typing into the gold box"
 xdotool key ctrl+s
 wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
 
-xdotool key alt+f
-wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
-xdotool key e
-wait_for_end "$editor_pid" "File > Exit after the save"
+exit_editor "$editor_pid" "after the save"
 
 cmp "$work/look-alike-before" "$look_alike" || fail "the save changed the file beside it"
 cmp "$work/expected" "$state" || fail "the file named on the command line differs from the expected bytes"

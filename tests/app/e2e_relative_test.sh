@@ -12,12 +12,10 @@
 set -euo pipefail
 
 editor=$1
-for tool in Xvfb xdotool xprop cmp dd; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 source "$(dirname "$0")/x_drive.sh"
+need_tools Xvfb xdotool xprop cmp dd
 
 start_xvfb || fail "no X server"
 
@@ -30,13 +28,6 @@ start_in_folder() {
     (cd "$folder" && exec "$editor" "$@") &
     editor_pid=$!
     stop_on_exit "$editor_pid"
-}
-
-exit_editor() {
-    xdotool key alt+f
-    wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
-    xdotool key e
-    wait_for_end "$editor_pid" "File > Exit $1"
 }
 
 # Prints the id of the window that window $1 is transient for, as xprop shows it, in decimal.
@@ -65,7 +56,7 @@ start_in_folder saves/link.zs1
 window=$(wait_for_window "link\\.zs1 — $title") ||
     fail "no window titled \"link.zs1 — $title\" after starting with saves/link.zs1"
 xdotool windowfocus --sync "$window"
-exit_editor "on the link"
+exit_editor "$editor_pid" "on the link"
 echo "PASS: started on saves/link.zs1 from another folder, and named the link"
 
 # --- A file that is not there: the window, untitled, and the message over it.
@@ -78,7 +69,7 @@ xdotool windowfocus --sync "$box"
 xdotool key Return
 wait_until_gone "$box" "$title" || fail "Enter did not close the message"
 xdotool windowfocus --sync "$window"
-exit_editor "after the message"
+exit_editor "$editor_pid" "after the message"
 echo "PASS: started on saves/missing.zs1, showed the window and the message over it"
 
 # --- Save into the file the relative name gives, and load it again through the Open dialog.
@@ -94,9 +85,7 @@ start_in_folder saves/slot1.zs1
 window=$(wait_for_window "$named") ||
     fail "no window titled \"slot1.zs1 — $title\" after starting with saves/slot1.zs1"
 xdotool windowfocus --sync "$window"
-xdotool key ctrl+a
-xdotool type --delay 5 "4321"
-wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker"
+type_over 4321 "$edited" "typing into the gold box"
 xdotool key ctrl+s
 wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
 cp "$work/before" "$work/expected"
@@ -106,9 +95,7 @@ check_bytes "$work/expected" "$state" "saved with Ctrl+S"
 # Another program writes gold 1111; an edit makes Ctrl+O ask first, and the marker that goes with
 # the load shows that the load is done.
 printf '\x57\x04\x00\x00' | put_at "$state" 3976
-xdotool key ctrl+a
-xdotool type --delay 5 "1234"
-wait_for_window "$edited" >/dev/null || fail "the second edit set no marker"
+type_over 1234 "$edited" "the second edit"
 xdotool key ctrl+o
 question=$(wait_for_box "$editor_pid" "$window" "$named") || fail "Ctrl+O asked nothing"
 xdotool windowfocus --sync "$question"
@@ -120,13 +107,11 @@ wait_until_gone "$dialog" "Open" || fail "Enter in the Open dialog did not load 
 wait_for_window "$named" >/dev/null || fail "the load through the Open dialog left the marker"
 
 xdotool windowfocus --sync "$window"
-xdotool key ctrl+a
-xdotool type --delay 5 "2222"
-wait_for_window "$edited" >/dev/null || fail "the third edit set no marker"
+type_over 2222 "$edited" "the third edit"
 xdotool key ctrl+s
 wait_for_window "$named" >/dev/null ||
     fail "Ctrl+S after the load left the marker (did it ask about a change on disk?)"
-exit_editor "after the last save"
+exit_editor "$editor_pid" "after the last save"
 
 printf '\xae\x08\x00\x00' | put_at "$work/expected" 3976
 check_bytes "$work/expected" "$state" "loaded again with Ctrl+O and Enter, and saved"

@@ -15,12 +15,10 @@
 set -euo pipefail
 
 editor=$1
-for tool in Xvfb xdotool od cmp dd; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 source "$(dirname "$0")/x_drive.sh"
+need_tools Xvfb xdotool od cmp dd
 
 # --- The command line, with no display at all.
 headless() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM LC_ALL=C.UTF-8 "$@"; }
@@ -76,10 +74,7 @@ xdotool type --delay 5 "4321"
 xdotool key Tab Tab Tab Tab space
 xdotool key ctrl+s
 
-xdotool key alt+f
-wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
-xdotool key e
-wait_for_end "$editor_pid" "File > Exit after a save"
+exit_editor "$editor_pid" "after a save"
 check_saved "loaded with Ctrl+O and saved with Ctrl+S"
 echo "PASS: loaded, edited and saved $state through the Open dialog"
 
@@ -109,9 +104,7 @@ start_edit_and_save() {
 # "Save changes to tolvrane.zs1?", titled like the window without the marker, offers Save (with
 # the focus), Discard, Cancel.
 exit_discarding() {
-    xdotool key alt+f
-    wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
-    xdotool key e
+    pick_from_menu "$editor_pid" f e
     question=$(wait_for_box "$editor_pid" "$window" "$named") || fail "File > Exit $1 asked nothing"
     xdotool windowfocus --sync "$question"
     xdotool key Tab space
@@ -130,9 +123,7 @@ echo "PASS: started on $state, showed its name and the marker, saved, discarded 
 
 # --- Save, then Edit > Undo Save: every byte the save replaced is back.
 start_edit_and_save "saved before Undo Save"
-xdotool key alt+e
-wait_for_windows_of "$editor_pid" 2 || fail "Alt+E opened no menu"
-xdotool key s
+pick_from_menu "$editor_pid" e s
 # The marker is set once every part is back in the file.
 wait_for_window "$edited" >/dev/null || fail "Edit > Undo Save set no marker in the title"
 cmp "$work/before" "$state" || fail "after Edit > Undo Save the file differs from the original"

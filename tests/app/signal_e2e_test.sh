@@ -15,12 +15,10 @@ set -euo pipefail
 
 editor=$1
 shim=$2
-for tool in Xvfb xdotool od cmp dd; do
-    command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
-done
 
 source "$(dirname "$0")/../../scripts/xvfb-session.sh"
 source "$(dirname "$0")/x_drive.sh"
+need_tools Xvfb xdotool od cmp dd
 
 start_xvfb || fail "no X server"
 
@@ -50,9 +48,7 @@ start_and_edit() {
     start_editor "$state"
     window=$(wait_for_window "$named") || fail "no window titled \"tolvrane.zs1 — $title\""
     xdotool windowfocus --sync "$window"
-    xdotool key ctrl+a
-    xdotool type --delay 5 "4321"
-    wait_for_window "$edited" >/dev/null || fail "typing into the gold box set no marker in the title"
+    type_over 4321 "$edited" "typing into the gold box"
     # Weapons is the fourth stop after the gold box.
     xdotool key Tab Tab Tab Tab space
 }
@@ -85,9 +81,7 @@ wait_until_held "Ctrl+S"
 wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
 check_bytes "$work/expected" "$state" "saved before Undo Save"
 rm "$held"
-xdotool key alt+e
-wait_for_windows_of "$editor_pid" 2 || fail "Alt+E opened no menu"
-xdotool key s
+pick_from_menu "$editor_pid" e s
 wait_until_held "Edit > Undo Save"
 end_with TERM "during Edit > Undo Save"
 check_bytes "$work/before" "$state" "SIGTERM during Edit > Undo Save"
@@ -99,9 +93,7 @@ end_with TERM "with unsaved edits"
 check_bytes "$work/before" "$state" "SIGTERM with unsaved edits"
 
 start_and_edit
-xdotool key alt+f
-wait_for_windows_of "$editor_pid" 2 || fail "Alt+F opened no menu"
-xdotool key e
+pick_from_menu "$editor_pid" f e
 wait_for_box "$editor_pid" "$window" "$named" >/dev/null || fail "File > Exit with edits asked nothing"
 end_with HUP "with the question of File > Exit open"
 check_bytes "$work/before" "$state" "SIGHUP with the question of File > Exit open"

@@ -1,7 +1,8 @@
-# Sourced, after scripts/xvfb-session.sh, by the scripts that drive the built editor in its X
-# server with xdotool: the waits, each a poll of up to 20 s, and the bytes of the drive's usual
-# edit.
+# Sourced, after scripts/xvfb-session.sh, by the scripts that run the built editor in its X
+# server and drive it with xdotool: the waits, each a poll of up to 20 s, the keys of the drive's
+# usual steps, and the bytes of its usual edit.
 #
+#   need_tools TOOL...                  ends the script as skipped (77) unless every tool is there
 #   fail MESSAGE                        prints it and ends the script with status 1
 #   within_20s COMMAND...               runs the command until it succeeds; fails after 20 s
 #   wait_for_window REGEX               prints the id of a visible window with that whole title
@@ -9,8 +10,19 @@
 #   wait_until_gone ID REGEX            until window ID no longer has such a title
 #   wait_for_windows_of PID COUNT       until program PID shows at least COUNT windows
 #   wait_for_end PID WHAT [STATUS]      until program PID ends, which must be with STATUS (0)
+#   pick_from_menu PID MENU ITEM        opens menu Alt+MENU of program PID and picks ITEM by its key
+#   exit_editor PID WHAT                File > Exit, which must end program PID with status 0
+#   type_over TEXT EDITED WHAT          types TEXT over the focused box's text; waits for the
+#                                       title EDITED, the unsaved marker
 #   expect_usual_edit ORIGINAL EXPECTED writes the bytes ORIGINAL has after the usual edit
 #   check_bytes EXPECTED FILE WHAT      fails unless FILE holds the bytes of EXPECTED
+
+need_tools() {
+    local tool
+    for tool in "$@"; do
+        command -v "$tool" >/dev/null || { echo "skipped: $tool is not installed"; exit 77; }
+    done
+}
 
 fail() {
     echo "FAIL: $*" >&2
@@ -63,6 +75,25 @@ wait_for_end() {
     within_20s ended "$1" || fail "$2 did not end the editor"
     wait "$1" || status=$?
     ((status == ${3:-0})) || fail "the editor ended with status $status after $2, not ${3:-0}"
+}
+
+# A menu opens as a window of its own.
+pick_from_menu() {
+    xdotool key "alt+$2"
+    wait_for_windows_of "$1" 2 || fail "Alt+${2^^} opened no menu"
+    xdotool key "$3"
+}
+
+exit_editor() {
+    pick_from_menu "$1" f e
+    wait_for_end "$1" "File > Exit $2"
+}
+
+# Ctrl+A first, so that the typing replaces the whole text.
+type_over() {
+    xdotool key ctrl+a
+    xdotool type --delay 5 "$1"
+    wait_for_window "$2" >/dev/null || fail "$3 set no marker in the title"
 }
 
 # The usual edit: gold 4321 at 3976..3979 and the weapons (1,1)..(18,1) heading an emptied item
