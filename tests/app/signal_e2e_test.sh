@@ -2,8 +2,8 @@
 # Ends the built editor from outside, in a real X server with all of Qt's threads running, and
 # checks every byte of the file afterwards:
 #  - SIGTERM, SIGINT and SIGHUP while a save is between two of its writes (a preloaded shim holds
-#    the write of the item list): the editor ends with status 128 + the signal's number, and
-#    every part is in the file;
+#    the write of the item list until the signal has been sent): the editor ends with status
+#    128 + the signal's number, and every part is in the file;
 #  - SIGTERM while Edit > Undo Save is between two of its writes: every byte is back;
 #  - a signal with unsaved edits, with the "Save changes?" question of File > Exit open, and with
 #    a load's failure message open before the window ever waited for input: the editor ends
@@ -27,16 +27,18 @@ named="tolvrane\\.zs1 — $title"
 edited="tolvrane\\.zs1\\* — $title"
 state="$work/tolvrane.zs1"
 held="$work/held"
+release="$work/release"
 head -c 278528 /dev/urandom >"$work/before"
 expect_usual_edit "$work/before" "$work/expected"
 
 # Runs the editor in the background with "$@" as its arguments, with SIGINT as it would be in a
 # terminal (a script's background commands ignore it) and every write of the item list to $state
-# held for two seconds; sets editor_pid.
+# held until $release exists; sets editor_pid.
 start_editor() {
-    rm -f "$held"
+    rm -f "$held" "$release"
     env --default-signal=INT LD_PRELOAD="$shim" TOLVRANE_SLOW_WRITE_FILE="$state" \
-        TOLVRANE_SLOW_WRITE_OFFSET=5427 TOLVRANE_SLOW_WRITE_MARKER="$held" "$editor" "$@" &
+        TOLVRANE_SLOW_WRITE_OFFSET=5427 TOLVRANE_SLOW_WRITE_MARKER="$held" \
+        TOLVRANE_SLOW_WRITE_RELEASE="$release" "$editor" "$@" &
     editor_pid=$!
     stop_on_exit "$editor_pid"
 }
@@ -58,9 +60,11 @@ wait_until_held() {
     within_20s test -e "$held" || fail "$1 never reached the write of the item list"
 }
 
-# Sends signal $1 (TERM, INT, HUP) to the editor and waits for it to end with 128 + its number.
+# Sends signal $1 (TERM, INT, HUP) to the editor, then lets a held write go on, so that it comes
+# after the signal; waits for the editor to end with 128 + the signal's number.
 end_with() {
     kill -s "$1" "$editor_pid"
+    touch "$release"
     wait_for_end "$editor_pid" "SIG$1 $2" $((128 + $(kill -l "$1")))
 }
 
@@ -78,9 +82,10 @@ done
 start_and_edit
 xdotool key ctrl+s
 wait_until_held "Ctrl+S"
+touch "$release"
 wait_for_window "$named" >/dev/null || fail "Ctrl+S left the marker in the title"
 check_bytes "$work/expected" "$state" "saved before Undo Save"
-rm "$held"
+rm "$held" "$release"
 pick_from_menu "$editor_pid" e s
 wait_until_held "Edit > Undo Save"
 end_with TERM "during Edit > Undo Save"

@@ -1,7 +1,9 @@
 // Preloaded into the editor (LD_PRELOAD), holds up every pwrite at byte offset
-// TOLVRANE_SLOW_WRITE_OFFSET of the file TOLVRANE_SLOW_WRITE_FILE for two seconds, so that a test
-// can act while a save or an undo is between two of its writes. It creates the file named by
-// TOLVRANE_SLOW_WRITE_MARKER as the wait starts, for the test to know when that is.
+// TOLVRANE_SLOW_WRITE_OFFSET of the file TOLVRANE_SLOW_WRITE_FILE until the file named by
+// TOLVRANE_SLOW_WRITE_RELEASE exists, so that a test can act while a save or an undo is between
+// two of its writes, and knows that the write comes after what it did. It creates the file named
+// by TOLVRANE_SLOW_WRITE_MARKER as the wait starts, for the test to know when that is. A test that
+// never releases the write does not hang the editor: the hold ends after a minute.
 
 #include <dlfcn.h>
 #include <sys/stat.h>
@@ -15,7 +17,8 @@
 
 namespace {
 
-constexpr std::chrono::seconds kHold{2};
+constexpr std::chrono::seconds kLongestHold{60};
+constexpr std::chrono::milliseconds kLookAgain{10};
 
 template <typename Function>
 [[nodiscard]] Function Next(const char* name) {
@@ -44,7 +47,13 @@ void HoldIfNamed(int fd, long long offset) {
         const std::unique_ptr<std::FILE, int (*)(std::FILE*)> out(std::fopen(marker, "we"),
                                                                   &std::fclose);
     }
-    std::this_thread::sleep_for(kHold);
+    const char* const release = std::getenv("TOLVRANE_SLOW_WRITE_RELEASE");
+    struct stat released {};
+    const auto until = std::chrono::steady_clock::now() + kLongestHold;
+    while (release != nullptr && ::stat(release, &released) != 0 &&
+           std::chrono::steady_clock::now() < until) {
+        std::this_thread::sleep_for(kLookAgain);
+    }
 }
 
 }  // namespace
