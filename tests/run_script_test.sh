@@ -52,22 +52,15 @@ expect_log() {
     rm "$log"
 }
 
+# What the cmake stand-in notes for a configure and a build in the checkout, the build with ARGS.
+configured_and_built() {
+    printf '%s\n' "$checkout" --preset default '' "$checkout" --build --preset default -j "$(nproc)" "$@"
+}
+
 # --- run, by a relative path from a folder beside the checkout.
 (cd "$work/else where" && "../check out/tolvrane.sh" run saves/slot1.zst) ||
     fail "run from another folder ended with status $?"
-expect_log "$work/cmake.log" "$checkout
---preset
-default
-
-$checkout
---build
---preset
-default
--j
-$(nproc)
---target
-tolvrane-editor
-" "run"
+expect_log "$work/cmake.log" "$(configured_and_built --target tolvrane-editor)" "run"
 expect_log "$work/editor.log" "$work/else where
 saves/slot1.zst
 " "run"
@@ -87,17 +80,7 @@ echo "PASS: run passed its arguments as given"
 # --- test stays in the checkout.
 (cd "$work/else where" && "../check out/tolvrane.sh" test) ||
     fail "test from another folder ended with status $?"
-expect_log "$work/cmake.log" "$checkout
---preset
-default
-
-$checkout
---build
---preset
-default
--j
-$(nproc)
-" "test"
+expect_log "$work/cmake.log" "$(configured_and_built)" "test"
 expect_log "$work/ctest.log" "$checkout
 --preset
 default

@@ -5,6 +5,7 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
+#include <initializer_list>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -59,10 +60,6 @@ val Texts(const Process::EditorValues& values) {
     return texts;
 }
 
-Process::CommandWords Words() {
-    return Process::CommandWords(PageTranslate());
-}
-
 // The three texts, and the ticks where `shown` has them (a load's texts have none).
 Process::EditorValues ValuesFrom(const val& shown) {
     Process::EditorValues values{shown["gold"].as<std::string>(), shown["left"].as<std::string>(),
@@ -88,14 +85,24 @@ const char* BoxName(Process::ValueBox box) {
     return "";
 }
 
-Process::ValueBox BoxNamed(const std::string& name) {
-    for (const Process::ValueBox box : {Process::ValueBox::Gold, Process::ValueBox::LeftHitPoints,
-                                        Process::ValueBox::RightHitPoints}) {
-        if (name == BoxName(box)) {
-            return box;
+// The one of `values` that the page calls `name`; a name the page has no `what` of is refused,
+// not taken for another.
+template <typename Value>
+Value Named(const std::string& name, std::initializer_list<Value> values,
+            const char* (*nameOf)(Value), const std::string& what) {
+    for (const Value value : values) {
+        if (name == nameOf(value)) {
+            return value;
         }
     }
-    throw std::invalid_argument("no box is known as " + name);
+    throw std::invalid_argument("no " + what + " is known as " + name);
+}
+
+Process::ValueBox BoxNamed(const std::string& name) {
+    return Named(name,
+                 {Process::ValueBox::Gold, Process::ValueBox::LeftHitPoints,
+                  Process::ValueBox::RightHitPoints},
+                 BoxName, "box");
 }
 
 // The page's name of the command that last left the file as the page knows it.
@@ -197,18 +204,14 @@ std::vector<Process::ReadAsOther> ReadAsOtherFrom(const val& others) {
 }
 
 Process::LastCommand LastCommandFrom(const std::string& since) {
-    for (const Process::LastCommand command :
-         {Process::LastCommand::Load, Process::LastCommand::Save, Process::LastCommand::Undo}) {
-        if (since == CommandName(command)) {
-            return command;
-        }
-    }
-    throw std::invalid_argument("no command is known as " + since);
+    return Named(
+        since, {Process::LastCommand::Load, Process::LastCommand::Save, Process::LastCommand::Undo},
+        CommandName, "command");
 }
 
 // The window's words for a command (`kind`), with the file's name and what the command needs.
 std::string CommandSaid(const std::string& kind, const std::string& name, const val& detail) {
-    const Process::CommandWords words = Words();
+    const Process::CommandWords words(PageTranslate());
     if (kind == "readAsOther") {
         return words.ReadAsOtherQuestion(ReadAsOtherFrom(detail));
     }

@@ -4,6 +4,6 @@ import { translate } from './words.js';
 
 export async function loadCore() {
   const core = await loadStateCore();
-  core.setTranslator((context, source, n) => translate(context, source, n));
+  core.setTranslator(translate);
   return core;
 }

@@ -55,6 +55,13 @@ async function fail(words, outcome = words) {
 const reason = (error) => String(error.message).replace(/\.$/, '');
 const writeReason = (error) => (error.name === 'NotAllowedError' ? pageSaid('writeRefused') : reason(error));
 
+// The page's failures to open, read or write the file, in the words the library gives a failed
+// system call; a failed write also says what it left, `nothing` written or put back.
+const openFailed = (error) => failureText('Could not open "%1": %2.', '', reason(error));
+const readFailed = (name, error) => failureText('Could not read "%1": %2.', name, reason(error));
+const writeFailed = (name, error, nothing) =>
+  `${failureText('Could not write "%1": %2.', name, writeReason(error))} ${failureText(nothing)}`;
+
 const stampOf = (file) => ({ size: file.size, lastModified: file.lastModified });
 
 // Runs one command at a time, with the page marked busy while the file is read or written.
@@ -93,7 +100,7 @@ async function load(entry) {
   try {
     bytes = await files.bytesOf(entry.file);
   } catch (error) {
-    return fail(failureText('Could not read "%1": %2.', entry.file.name, reason(error)), nothingLoaded());
+    return fail(readFailed(entry.file.name, error), nothingLoaded());
   }
   const texts = core.valuesOf(bytes, entry.file.name);
   if (texts.failure) return fail(texts.failure, nothingLoaded());
@@ -126,7 +133,6 @@ function applied(bytes, ranges, which) {
   return copy;
 }
 
-
 // Nothing is written before every text can be stored as the user agreed, and so with another
 // program's change; a file that is gone is not made again. Once saved, the boxes show what the
 // file now holds.
@@ -144,7 +150,7 @@ async function save() {
       changedOnDisk = file.size !== doc.stamp.size || file.lastModified !== doc.stamp.lastModified;
       bytes = await files.bytesOf(file);
     } catch (error) {
-      return fail(failureText('Could not read "%1": %2.', doc.name, reason(error)), nothingSaved());
+      return fail(readFailed(doc.name, error), nothingSaved());
     }
   }
   const values = controls.values();
@@ -159,7 +165,6 @@ async function save() {
     return false;
   }
   const saved = applied(bytes, plan.ranges, 'after');
-  const stored = { ...plan.stored, items: values.items, spells: values.spells };
   if (!handle) {
     files.download(doc.name, saved);
     doc.bytes = saved;
@@ -171,8 +176,7 @@ async function save() {
   try {
     await files.writeRanges(handle, plan.ranges, 'after');
   } catch (error) {
-    return fail(`${failureText('Could not write "%1": %2.', doc.name, writeReason(error))} ${failureText('Nothing was written.')}`,
-                nothingSaved());
+    return fail(writeFailed(doc.name, error, 'Nothing was written.'), nothingSaved());
   }
   const changedBytes = plan.ranges.some((range) => !sameBytes(range.before, range.after));
   if (changedBytes || !doc.record) doc.record = plan;
@@ -181,7 +185,7 @@ async function save() {
   doc.stamp = await stampNow(handle, saved.length);
   controls.showTexts(plan.stored);
   setModified(false);
-  controls.say(said('saved', doc.name, stored));
+  controls.say(said('saved', doc.name, { ...plan.stored, items: values.items, spells: values.spells }));
   return true;
 }
 
@@ -196,15 +200,14 @@ async function undoSave() {
     if (!file) return fail(tr('%1 no longer exists.', doc.name), nothingUndone());
     bytes = await files.bytesOf(file);
   } catch (error) {
-    return fail(failureText('Could not read "%1": %2.', doc.name, reason(error)), nothingUndone());
+    return fail(readFailed(doc.name, error), nothingUndone());
   }
   const refusal = core.checkUndo(doc.record, bytes, doc.name);
   if (refusal) return fail(refusal.failure, nothingUndone());
   try {
     await files.writeRanges(handle, doc.record.ranges, 'before');
   } catch (error) {
-    return fail(`${failureText('Could not write "%1": %2.', doc.name, writeReason(error))} ${failureText('Nothing was put back.')}`,
-                nothingUndone());
+    return fail(writeFailed(doc.name, error, 'Nothing was put back.'), nothingUndone());
   }
   doc.bytes = applied(bytes, doc.record.ranges, 'before');
   doc.record = null;
@@ -221,7 +224,7 @@ async function chooseAndLoad() {
   try {
     entry = await files.chooseFile(controls.fileInput);
   } catch (error) {
-    return fail(failureText('Could not open "%1": %2.', '', reason(error)), nothingLoaded());
+    return fail(openFailed(error), nothingLoaded());
   }
   if (entry) await load(entry);
 }
@@ -231,7 +234,7 @@ async function dropAndLoad(dataTransfer) {
   try {
     entry = await files.droppedFile(dataTransfer);
   } catch (error) {
-    return fail(failureText('Could not open "%1": %2.', '', reason(error)), nothingLoaded());
+    return fail(openFailed(error), nothingLoaded());
   }
   if (entry && (await maybeSave())) await load(entry);
 }

@@ -6,7 +6,7 @@ import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import {
   answer, chromium, differences, fileBytes, menu, nativeSave, offerFile, openPage, question,
-  saveState, serve, setText, status,
+  saveState, serve, setText, status, writeAsAnotherProgram,
 } from './harness.mjs';
 
 let served;
@@ -29,11 +29,16 @@ async function fresh(options) {
   return page;
 }
 
+// Waits until the status line tells the end of a command: 'Loaded', 'Saved' or 'Undid'.
+async function statusStarts(page, start) {
+  await page.waitForFunction((text) => document.getElementById('status').textContent.startsWith(text), {}, start);
+}
+
 async function loaded(bytes, name = 'slot1.zst') {
   const page = await fresh();
   await offerFile(page, name, bytes);
   await menu(page, 'menuFile', 'mnuFileLoad');
-  await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Loaded'));
+  await statusStarts(page, 'Loaded');
   return page;
 }
 
@@ -55,7 +60,7 @@ describe('saving in place (File System Access, OPFS)', () => {
     await page.keyboard.down('Control');
     await page.keyboard.press('s');
     await page.keyboard.up('Control');
-    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
+    await statusStarts(page, 'Saved');
     // The boxes and the status line show the values as a load of the file now shows them.
     assert.equal(await status(page), 'Saved gold 9999, hit points 80 and 65535 into slot1.zst; filled: weapons and spells');
     assert.equal(await page.$eval('#txtHPR', (e) => e.value), '65535');
@@ -67,7 +72,7 @@ describe('saving in place (File System Access, OPFS)', () => {
 
     assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), false);
     await menu(page, 'menuEdit', 'mnuEditUndoSave');
-    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Undid'));
+    await statusStarts(page, 'Undid');
     assert.equal(await status(page), 'Undid the last save of slot1.zst');
     assert.equal(differences(await fileBytes(page, 'slot1.zst'), original), null);
     assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), true);
@@ -78,13 +83,8 @@ describe('saving in place (File System Access, OPFS)', () => {
     const page = await loaded(saveState(6000, 3), 'changed.zst');
     await setText(page, 'txtGold', '42');
     await menu(page, 'menuFile', 'mnuFileSave');
-    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
-    await page.evaluate(async () => {
-      const folder = await navigator.storage.getDirectory();
-      const writable = await (await folder.getFileHandle('changed.zst')).createWritable({ keepExistingData: true });
-      await writable.write({ type: 'write', position: 3975, data: new Uint8Array([7]) });
-      await writable.close();
-    });
+    await statusStarts(page, 'Saved');
+    await writeAsAnotherProgram(page, 'changed.zst', 3975, [7]);
     const before = await fileBytes(page, 'changed.zst');
     await menu(page, 'menuEdit', 'mnuEditUndoSave');
     const text = await question(page);
@@ -96,12 +96,7 @@ describe('saving in place (File System Access, OPFS)', () => {
 
   test('asks before saving over a file changed on disk', async () => {
     const page = await loaded(saveState(6000, 5), 'disk.zst');
-    await page.evaluate(async () => {
-      const folder = await navigator.storage.getDirectory();
-      const writable = await (await folder.getFileHandle('disk.zst')).createWritable({ keepExistingData: true });
-      await writable.write({ type: 'write', position: 0, data: new Uint8Array([1, 2, 3]) });
-      await writable.close();
-    });
+    await writeAsAnotherProgram(page, 'disk.zst', 0, [1, 2, 3]);
     const before = await fileBytes(page, 'disk.zst');
     await menu(page, 'menuFile', 'mnuFileSave');
     assert.equal(await question(page), 'disk.zst has changed on disk since it was loaded. Save your values over it anyway?');
@@ -113,13 +108,8 @@ describe('saving in place (File System Access, OPFS)', () => {
     await menu(page, 'menuFile', 'mnuFileSave');
     await question(page);
     await answer(page, 'save');
-    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
-    await page.evaluate(async () => {
-      const folder = await navigator.storage.getDirectory();
-      const writable = await (await folder.getFileHandle('disk.zst')).createWritable({ keepExistingData: true });
-      await writable.write({ type: 'write', position: 0, data: new Uint8Array([4, 5, 6, 7]) });
-      await writable.close();
-    });
+    await statusStarts(page, 'Saved');
+    await writeAsAnotherProgram(page, 'disk.zst', 0, [4, 5, 6, 7]);
     await menu(page, 'menuFile', 'mnuFileSave');
     assert.equal(await question(page), 'disk.zst has changed on disk since it was saved. Save your values over it anyway?');
     await answer(page, 'cancel');
@@ -221,7 +211,7 @@ describe('refusals and questions', () => {
     await menu(page, 'menuFile', 'mnuFileSave');
     await question(page);
     await answer(page, 'save');
-    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
+    await statusStarts(page, 'Saved');
     assert.equal(differences(await fileBytes(page, 'other.zst'), nativeSave(original, '1500', '1o0', '120', '00000000')), null);
     assert.equal(await page.$eval('#txtHPL', (e) => e.value), '1', 'the box shows what the file now holds');
     assert.equal(await status(page), 'Saved gold 1500, hit points 1 and 120 into other.zst');
@@ -318,7 +308,7 @@ describe('offline and elsewhere', () => {
     await page.waitForFunction(() => document.title.startsWith('offline.zst —'));
     await setText(page, 'txtGold', '4242');
     await menu(page, 'menuFile', 'mnuFileSave');
-    await page.waitForFunction(() => document.getElementById('status').textContent.startsWith('Saved'));
+    await statusStarts(page, 'Saved');
     assert.equal(differences(await fileBytes(page, 'offline.zst'), nativeSave(original, '4242', '80', '120', '00000000')), null);
     assert.equal(served.requests.length, before, 'the offline save reached the server');
     await page.setOfflineMode(false);
@@ -347,8 +337,7 @@ describe('offline and elsewhere', () => {
         assert.equal(await page.$eval('html', (e) => e.lang), language.slice(0, 2));
         assert.doesNotMatch(captions, /Have all Weapons/);
         await offerFile(page, 'short.zst', saveState(100));
-        await page.click('#menuFile');
-        await page.click('#mnuFileLoad');
+        await menu(page, 'menuFile', 'mnuFileLoad');
         const text = await question(page);
         assert.match(text, failure);
         assert.doesNotMatch(text, /too short/);
@@ -356,19 +345,16 @@ describe('offline and elsewhere', () => {
 
         // Gold is read with the locale's separators, and the refusal names them.
         await offerFile(page, 'gold.zst', saveState(6000, 41));
-        await page.click('#menuFile');
-        await page.click('#mnuFileLoad');
+        await menu(page, 'menuFile', 'mnuFileLoad');
         await page.waitForFunction(() => document.title.startsWith('gold.zst'));
         assert.equal(await status(page), words.loaded);
         await setText(page, 'txtGold', '1,5');
-        await page.click('#menuFile');
-        await page.click('#mnuFileSave');
+        await menu(page, 'menuFile', 'mnuFileSave');
         assert.equal(await question(page), words.readAsOther);
         await answer(page, 'cancel');
         assert.equal(await status(page), words.notSaved);
         await setText(page, 'txtGold', '12abc');
-        await page.click('#menuFile');
-        await page.click('#mnuFileSave');
+        await menu(page, 'menuFile', 'mnuFileSave');
         const refusal = await question(page);
         assert.ok(refusal.includes(least), refusal);
         await answer(page, 'ok');

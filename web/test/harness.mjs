@@ -119,6 +119,16 @@ export async function fileBytes(page, name) {
   }, name));
 }
 
+// Writes `data` at `position` into the origin-private file NAME, as another program would.
+export async function writeAsAnotherProgram(page, name, position, data) {
+  await page.evaluate(async (fileName, at, bytes) => {
+    const folder = await navigator.storage.getDirectory();
+    const writable = await (await folder.getFileHandle(fileName)).createWritable({ keepExistingData: true });
+    await writable.write({ type: 'write', position: at, data: new Uint8Array(bytes) });
+    await writable.close();
+  }, name, position, data);
+}
+
 // Runs a menu command the way a user does: opens the menu, then chooses the entry.
 export async function menu(page, menuId, itemId) {
   if (menuId) await page.click(`#${menuId}`);
