@@ -12,6 +12,7 @@
 
 #include "state/command_words.h"
 #include "state/failure_words.h"
+#include "state/fill_words.h"
 #include "state/save_plan.h"
 #include "state/save_texts.h"
 #include "state/state_error.h"
@@ -242,6 +243,15 @@ std::string CommandSaid(const std::string& kind, const std::string& name, const 
     throw std::invalid_argument("no command words are known as " + kind);
 }
 
+// The tool tip of the item box `index`, in the order a save fills from them.
+std::string ItemBoxTip(std::size_t index) {
+    return Process::FillWords(PageTranslate()).ItemBox(index);
+}
+
+std::string SpellBoxTip() {
+    return Process::FillWords(PageTranslate()).SpellBox();
+}
+
 std::string PageSaid(const std::string& key, const std::string& arg) {
     return PageWords::Say(key, arg, PageTranslate());
 }
@@ -258,5 +268,7 @@ EMSCRIPTEN_BINDINGS(tolvrane_state) {
     emscripten::function("checkUndo", &CheckUndo);
     emscripten::function("commandSaid", &CommandSaid);
     emscripten::function("pageSaid", &PageSaid);
+    emscripten::function("itemBoxTip", &ItemBoxTip);
+    emscripten::function("spellBoxTip", &SpellBoxTip);
     emscripten::function("setTranslator", &SetTranslator);
 }

@@ -383,6 +383,66 @@
     </message>
 </context>
 <context>
+    <name>FillWords</name>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden und alle sonstigen Gegenstände: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden und alle sonstigen Gegenstände: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of several ticked item boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. &amp; Jades, Keys.</source>
+        <translation>Sind mehrere Gegenstandsfelder angekreuzt, zählt nur das letzte in der Speicherreihenfolge: N.-Gegenstände, Waffen, Helme, Rüstungen, Schilde, Jaden &amp; Sonstiges, Schlüssel.</translation>
+    </message>
+    <message>
+        <source>Sets the spell list to every spell: a count of %1 and the spells %2 to %3. The item list stays as it is.</source>
+        <translation>Füllt die Zauberliste mit allen Zaubern: Anzahl %1, Zauber %2 bis %3. Die Gegenstandsliste bleibt unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>OpenDialog</name>
     <message>
         <source>Zsnes Savestate (*.zs*)</source>
@@ -553,63 +613,6 @@
     <message>
         <source>About Tolvrane Editor</source>
         <translation>Über den Tolvrane-Editor</translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden und alle sonstigen Gegenstände: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden und alle sonstigen Gegenstände: %n von %1 Plätzen.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Of several ticked item boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. &amp; Jades, Keys.</source>
-        <translation>Sind mehrere Gegenstandsfelder angekreuzt, zählt nur das letzte in der Speicherreihenfolge: N.-Gegenstände, Waffen, Helme, Rüstungen, Schilde, Jaden &amp; Sonstiges, Schlüssel.</translation>
-    </message>
-    <message>
-        <source>Sets the spell list to every spell: a count of %1 and the spells %2 to %3. The item list stays as it is.</source>
-        <translation>Füllt die Zauberliste mit allen Zaubern: Anzahl %1, Zauber %2 bis %3. Die Gegenstandsliste bleibt unverändert.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>

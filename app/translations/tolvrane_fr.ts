@@ -383,6 +383,66 @@
     </message>
 </context>
 <context>
+    <name>FillWords</name>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par tous les objets de type N&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets de type N&#xa0;: %n emplacements occupés sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n emplacements occupés sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n emplacements occupés sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n emplacements occupés sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n emplacements occupés sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par tous les objets divers et tous les jades&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets divers et tous les jades&#xa0;: %n emplacements occupés sur %1.</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
+        <translation>
+            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n emplacements occupés sur %1.</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Of several ticked item boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. &amp; Jades, Keys.</source>
+        <translation>Si plusieurs cases d’objets sont cochées, seule compte la dernière dans l’ordre d’enregistrement&#xa0;: objets de type N, armes, casques, armures, boucliers, objets divers &amp; jades, clés.</translation>
+    </message>
+    <message>
+        <source>Sets the spell list to every spell: a count of %1 and the spells %2 to %3. The item list stays as it is.</source>
+        <translation>Remplit la liste des sorts avec tous les sorts&#xa0;: nombre de sorts %1, sorts %2 à %3. La liste d’objets reste inchangée.</translation>
+    </message>
+</context>
+<context>
     <name>OpenDialog</name>
     <message>
         <source>Zsnes Savestate (*.zs*)</source>
@@ -553,63 +613,6 @@
     <message>
         <source>About Tolvrane Editor</source>
         <translation>À propos de l’éditeur Tolvrane</translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Remplace toute la liste d’objets par tous les objets de type N&#xa0;: %n emplacement occupé sur %1.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par tous les objets de type N&#xa0;: %n emplacements occupés sur %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n emplacement occupé sur %1.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n emplacements occupés sur %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n emplacement occupé sur %1.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n emplacements occupés sur %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n emplacement occupé sur %1.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n emplacements occupés sur %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n emplacement occupé sur %1.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n emplacements occupés sur %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Remplace toute la liste d’objets par tous les objets divers et tous les jades&#xa0;: %n emplacement occupé sur %1.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par tous les objets divers et tous les jades&#xa0;: %n emplacements occupés sur %1.</numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
-        <translation>
-            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n emplacement occupé sur %1.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n emplacements occupés sur %1.</numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>Of several ticked item boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. &amp; Jades, Keys.</source>
-        <translation>Si plusieurs cases d’objets sont cochées, seule compte la dernière dans l’ordre d’enregistrement&#xa0;: objets de type N, armes, casques, armures, boucliers, objets divers &amp; jades, clés.</translation>
-    </message>
-    <message>
-        <source>Sets the spell list to every spell: a count of %1 and the spells %2 to %3. The item list stays as it is.</source>
-        <translation>Remplit la liste des sorts avec tous les sorts&#xa0;: nombre de sorts %1, sorts %2 à %3. La liste d’objets reste inchangée.</translation>
     </message>
     <message>
         <source>Save changes to %1?</source>

@@ -1,6 +1,6 @@
 // The window's controls on the page: captions, accessible names and tool tips in the user's
 // language, the values in and out, and the menus.
-import { language, tr, translate, withoutAccessKeys } from './words.js';
+import { language, tr, withoutAccessKeys } from './words.js';
 
 const $ = (id) => document.getElementById(id);
 export const gold = $('txtGold');
@@ -15,18 +15,9 @@ export const aboutCommand = $('mnuFileAbout');
 export const fileInput = $('fileInput');
 const status = $('status');
 
-// Indexed like the item boxes: %n is how many of the list's slots the fill takes.
-const itemFills = [
-  ['Replaces the whole item list with every N. item: %n of its %1 slots.', 35],
-  ['Replaces the whole item list with every weapon: %n of its %1 slots.', 18],
-  ['Replaces the whole item list with every helm: %n of its %1 slots.', 9],
-  ['Replaces the whole item list with every armor: %n of its %1 slots.', 9],
-  ['Replaces the whole item list with every shield: %n of its %1 slots.', 7],
-  ['Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.', 13],
-  ['Replaces the whole item list with every key: %n of its %1 slots.', 48],
-];
-
-export function showCaptions() {
+// The captions in the user's language, and the fill boxes' tool tips from the library, which
+// knows what each fill writes.
+export function showCaptions(core) {
   document.documentElement.lang = language;
   for (const element of document.querySelectorAll('[data-tr]')) {
     element.textContent = withoutAccessKeys(tr(element.dataset.tr));
@@ -34,14 +25,10 @@ export function showCaptions() {
   for (const element of document.querySelectorAll('[data-tr-label]')) {
     element.setAttribute('aria-label', tr(element.dataset.trLabel));
   }
-  const order = tr('Of several ticked item boxes only the last in save order stays: N. Items, ' +
-                   'Weapons, Helms, Armors, Shields, Misc. & Jades, Keys.');
-  itemFills.forEach(([source, slots], i) => {
-    const fill = translate('frmEditor', source, slots).replace('%n', slots).replace('%1', 48);
-    items[i].parentElement.title = `${fill} ${order}`;
+  items.forEach((box, i) => {
+    box.parentElement.title = core.itemBoxTip(i);
   });
-  spells.parentElement.title = tr('Sets the spell list to every spell: a count of %1 and the ' +
-                                  'spells %2 to %3. The item list stays as it is.', 13, 1, 13);
+  spells.parentElement.title = core.spellBoxTip();
   undoCommand.title = tr('Puts back the bytes the last save replaced in the file. Works once, ' +
                          'for the last save only, and only while no other program has changed ' +
                          'those bytes.');

@@ -301,7 +301,7 @@ function wireCommands() {
 async function start() {
   await loadWords();
   core = await loadCore();
-  controls.showCaptions();
+  controls.showCaptions(core);
   controls.wireMenus();
   if (!files.writesInPlace) controls.undoCommand.title = pageSaid('undoNeedsInPlace');
   wireCommands();

@@ -96,7 +96,9 @@ describe('saving in place (File System Access, OPFS)', () => {
 
   test('asks before saving over a file changed on disk', async () => {
     const page = await loaded(saveState(6000, 5), 'disk.zst');
-    await writeAsAnotherProgram(page, 'disk.zst', 0, [1, 2, 3]);
+    // The other program's writes lengthen the file: the page sees a new size whatever the clock
+    // says, while a change within the same millisecond keeps the time of last change.
+    await writeAsAnotherProgram(page, 'disk.zst', 6000, [1, 2, 3]);
     const before = await fileBytes(page, 'disk.zst');
     await menu(page, 'menuFile', 'mnuFileSave');
     assert.equal(await question(page), 'disk.zst has changed on disk since it was loaded. Save your values over it anyway?');
@@ -109,7 +111,7 @@ describe('saving in place (File System Access, OPFS)', () => {
     await question(page);
     await answer(page, 'save');
     await statusStarts(page, 'Saved');
-    await writeAsAnotherProgram(page, 'disk.zst', 0, [4, 5, 6, 7]);
+    await writeAsAnotherProgram(page, 'disk.zst', 6003, [4, 5, 6, 7]);
     await menu(page, 'menuFile', 'mnuFileSave');
     assert.equal(await question(page), 'disk.zst has changed on disk since it was saved. Save your values over it anyway?');
     await answer(page, 'cancel');
@@ -321,12 +323,14 @@ describe('offline and elsewhere', () => {
         readAsOther: 'Das Gold „1,5“ wird als 2 gespeichert.\nTrotzdem speichern?',
         notSaved: 'Es wurde nichts gespeichert; gold.zst ist unverändert.',
         about: 'Die Datei verlässt diese Seite nie: Sie wird hier gelesen und geschrieben, auf diesem Computer.',
+        weapons: 'Ersetzt die gesamte Gegenstandsliste durch alle Waffen: 18 von 48 Plätzen.',
       }],
       ['fr-FR', /armes/i, /5523/, '-2\u202f147\u202f483\u202f648', {
         loaded: 'gold.zst chargé\u00a0: or 1500, points de vie 80 et 120',
         readAsOther: 'L’or «\u00a01,5\u00a0» sera enregistré avec la valeur 2.\nEnregistrer quand même\u00a0?',
         notSaved: 'Rien n’a été enregistré\u00a0; gold.zst est inchangé.',
         about: 'Le fichier ne quitte jamais cette page\u00a0: il est lu et écrit ici, sur cet ordinateur.',
+        weapons: 'Remplace toute la liste d’objets par toutes les armes\u00a0: 18 emplacements occupés sur 48.',
       }],
     ]) {
       const other = await chromium({ language });
@@ -362,6 +366,8 @@ describe('offline and elsewhere', () => {
         await page.click('#mnuFileAbout');
         const about = await page.$eval('#aboutText', (e) => e.textContent);
         assert.ok(about.endsWith(words.about), about);
+        const weaponsTip = await page.$eval('#boxItem_1', (e) => e.title);
+        assert.ok(weaponsTip.startsWith(`${words.weapons} `), weaponsTip);
         assert.deepEqual(page.outside, []);
       } finally {
         await other.close();

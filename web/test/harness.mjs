@@ -140,9 +140,19 @@ export async function question(page) {
   return page.$eval('#questionText', (element) => element.textContent);
 }
 
+// Waits until the command under way has finished or stops at a question; says whether a
+// question is open.
+export async function settled(page) {
+  await page.waitForFunction(() => !document.body.hasAttribute('aria-busy') || document.getElementById('question').open);
+  return page.$eval('#question', (e) => e.open);
+}
+
+// Answers the open question, then waits for what the answer leads to: the dialog closes before
+// the command hears the answer, so the status line is only then the command's.
 export async function answer(page, value) {
   await page.click(`#questionButtons button[value="${value}"]`);
   await page.waitForSelector('#question:not([open])');
+  await settled(page);
 }
 
 export async function status(page) {

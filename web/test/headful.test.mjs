@@ -10,7 +10,9 @@ import { tmpdir } from 'node:os';
 import { delimiter, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
-import { answer, chromium, differences, menu, nativeSave, openPage, saveState, serve, setText } from './harness.mjs';
+import {
+  answer, chromium, differences, menu, nativeSave, openPage, saveState, serve, setText, settled,
+} from './harness.mjs';
 
 const run = promisify(execFile);
 
@@ -77,12 +79,6 @@ async function fileOnDisk(name, bytes) {
 }
 
 const onDisk = (path) => new Uint8Array(readFileSync(path));
-
-// Waits until the page's command has ended or stopped at one of its questions; true for a question.
-async function settled(page) {
-  await page.waitForFunction(() => !document.body.hasAttribute('aria-busy') || document.getElementById('question').open);
-  return page.$eval('#question', (e) => e.open);
-}
 
 // Drops the file at `path` on the page the way a file manager does, through the browser's input.
 async function dropFromDisk(page, path) {
