@@ -22,18 +22,13 @@ namespace {
 
 using emscripten::val;
 
-// The page's lookup (context, source, n) => text, or none for English.
-val& Translator() {
-    static val translator = val::undefined();
-    return translator;
-}
-
-Process::Translate PageTranslate() {
-    if (Translator().isUndefined()) {
+// The page's lookup (context, source, n) => text as the library's translation; none for English.
+Process::Translate TranslateThrough(val lookup) {
+    if (lookup.isUndefined() || lookup.isNull()) {
         return {};
     }
-    return [](const char* context, const char* source, int n) {
-        return Translator()(std::string(context), std::string(source), n).as<std::string>();
+    return [lookup = std::move(lookup)](const char* context, const char* source, int n) {
+        return lookup(std::string(context), std::string(source), n).as<std::string>();
     };
 }
 
@@ -47,9 +42,9 @@ val ArrayOf(const std::vector<std::uint8_t>& bytes) {
     return array;
 }
 
-val Failed(const Process::StateFailure& failure) {
+val Failed(const Process::StateFailure& failure, const Process::Translate& translate) {
     val result = val::object();
-    result.set("failure", Process::FailureWords(failure, PageTranslate()));
+    result.set("failure", Process::FailureWords(failure, translate));
     return result;
 }
 
@@ -120,11 +115,11 @@ const char* CommandName(Process::LastCommand command) {
 }
 
 // The three texts a load shows for the file's bytes, or the failure's words.
-val ValuesOf(const val& bytes, const std::string& name) {
+val ValuesOf(const val& bytes, const std::string& name, const Process::Translate& translate) {
     try {
         return Texts(Process::ValuesOf(BytesOf(bytes), name));
     } catch (const Process::StateError& error) {
-        return Failed(error);
+        return Failed(error, translate);
     }
 }
 
@@ -132,7 +127,8 @@ val ValuesOf(const val& bytes, const std::string& name) {
 // the bytes the save puts there; the texts the file then holds; and the texts read as another
 // number. Or the failure's words for a refused text or a short file.
 val PlanSave(const val& bytes, const val& shown, const std::string& decimalSeparator,
-             const std::string& groupSeparator, const std::string& name) {
+             const std::string& groupSeparator, const std::string& name,
+             const Process::Translate& translate) {
     const Process::EditorValues values = ValuesFrom(shown);
     const Process::NumberFormat format{decimalSeparator, groupSeparator};
     try {
@@ -162,7 +158,7 @@ val PlanSave(const val& bytes, const val& shown, const std::string& decimalSepar
         plan.set("readAsOther", others);
         return plan;
     } catch (const Process::StateError& error) {
-        return Failed(error);
+        return Failed(error, translate);
     }
 }
 
@@ -183,12 +179,13 @@ Process::SaveRecord RecordFrom(const val& plan, const std::string& name) {
 
 // Nothing when the file's bytes still hold what the save of `plan` wrote, at its size; else the
 // words of the refusal.
-val CheckUndo(const val& plan, const val& bytes, const std::string& name) {
+val CheckUndo(const val& plan, const val& bytes, const std::string& name,
+              const Process::Translate& translate) {
     try {
         Process::CheckUndo(RecordFrom(plan, name), BytesOf(bytes));
         return val::null();
     } catch (const Process::StateError& error) {
-        return Failed(error);
+        return Failed(error, translate);
     }
 }
 
@@ -211,8 +208,9 @@ Process::LastCommand LastCommandFrom(const std::string& since) {
 }
 
 // The window's words for a command (`kind`), with the file's name and what the command needs.
-std::string CommandSaid(const std::string& kind, const std::string& name, const val& detail) {
-    const Process::CommandWords words(PageTranslate());
+std::string CommandSaid(const std::string& kind, const std::string& name, const val& detail,
+                        const Process::Translate& translate) {
+    const Process::CommandWords words(translate);
     if (kind == "readAsOther") {
         return words.ReadAsOtherQuestion(ReadAsOtherFrom(detail));
     }
@@ -243,32 +241,52 @@ std::string CommandSaid(const std::string& kind, const std::string& name, const 
     throw std::invalid_argument("no command words are known as " + kind);
 }
 
-// The tool tip of the item box `index`, in the order a save fills from them.
-std::string ItemBoxTip(std::size_t index) {
-    return Process::FillWords(PageTranslate()).ItemBox(index);
-}
+// The library for the page, in the page's language. Each page makes one with its lookup
+// (context, source, n) => text, and keeps it while it is open.
+class PageLibrary {
+public:
+    explicit PageLibrary(val lookup) : translate_(TranslateThrough(std::move(lookup))) {}
 
-std::string SpellBoxTip() {
-    return Process::FillWords(PageTranslate()).SpellBox();
-}
+    [[nodiscard]] val ValuesOf(const val& bytes, const std::string& name) const {
+        return ::ValuesOf(bytes, name, translate_);
+    }
+    [[nodiscard]] val PlanSave(const val& bytes, const val& shown,
+                               const std::string& decimalSeparator,
+                               const std::string& groupSeparator, const std::string& name) const {
+        return ::PlanSave(bytes, shown, decimalSeparator, groupSeparator, name, translate_);
+    }
+    [[nodiscard]] val CheckUndo(const val& plan, const val& bytes, const std::string& name) const {
+        return ::CheckUndo(plan, bytes, name, translate_);
+    }
+    [[nodiscard]] std::string CommandSaid(const std::string& kind, const std::string& name,
+                                          const val& detail) const {
+        return ::CommandSaid(kind, name, detail, translate_);
+    }
+    [[nodiscard]] std::string PageSaid(const std::string& key, const std::string& arg) const {
+        return PageWords::Say(key, arg, translate_);
+    }
+    // The tool tip of the item box `index`, in the order a save fills from them.
+    [[nodiscard]] std::string ItemBoxTip(std::size_t index) const {
+        return Process::FillWords(translate_).ItemBox(index);
+    }
+    [[nodiscard]] std::string SpellBoxTip() const {
+        return Process::FillWords(translate_).SpellBox();
+    }
 
-std::string PageSaid(const std::string& key, const std::string& arg) {
-    return PageWords::Say(key, arg, PageTranslate());
-}
-
-void SetTranslator(const val& translator) {
-    Translator() = translator;
-}
+private:
+    Process::Translate translate_;
+};
 
 }  // namespace
 
 EMSCRIPTEN_BINDINGS(tolvrane_state) {
-    emscripten::function("valuesOf", &ValuesOf);
-    emscripten::function("planSave", &PlanSave);
-    emscripten::function("checkUndo", &CheckUndo);
-    emscripten::function("commandSaid", &CommandSaid);
-    emscripten::function("pageSaid", &PageSaid);
-    emscripten::function("itemBoxTip", &ItemBoxTip);
-    emscripten::function("spellBoxTip", &SpellBoxTip);
-    emscripten::function("setTranslator", &SetTranslator);
+    emscripten::class_<PageLibrary>("PageLibrary")
+        .constructor<val>()
+        .function("valuesOf", &PageLibrary::ValuesOf)
+        .function("planSave", &PageLibrary::PlanSave)
+        .function("checkUndo", &PageLibrary::CheckUndo)
+        .function("commandSaid", &PageLibrary::CommandSaid)
+        .function("pageSaid", &PageLibrary::PageSaid)
+        .function("itemBoxTip", &PageLibrary::ItemBoxTip)
+        .function("spellBoxTip", &PageLibrary::SpellBoxTip);
 }

@@ -1,9 +1,8 @@
-// The save-state library, built to WebAssembly, with the page's translator for failure words.
+// The save-state library, built to WebAssembly, in the page's language.
 import loadStateCore from './state-core.js';
 import { translate } from './words.js';
 
 export async function loadCore() {
-  const core = await loadStateCore();
-  core.setTranslator(translate);
-  return core;
+  const module = await loadStateCore();
+  return new module.PageLibrary(translate);
 }
