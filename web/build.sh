@@ -13,8 +13,10 @@ cp build/wasm/web/state-core.js build/wasm/web/state-core.wasm "$site/"
 for language in de fr; do
     node web/tools/ts-to-json.mjs "app/translations/tolvrane_$language.ts" >"$site/words-$language.json"
 done
-# A new cache for every new build of the page's files.
+# A new cache for every new build of the page's files, and every file but the worker in it.
 version=$(cat "$site"/* | sha256sum | cut -c1-16)
-sed -i "s/const version = 'VERSION'/const version = '$version'/" "$site/sw.js"
+files=$(cd "$site" && ls | grep -vx sw.js | sed "s/.*/'&'/" | paste -sd, | sed 's/,/, /g')
+sed -i -e "s/const version = 'VERSION'/const version = '$version'/" \
+    -e "s|/\* FILES \*/|$files|" "$site/sw.js"
 node web/tools/single-file.mjs "$site" build/wasm/web/state-core-single.js >build/web/tolvrane-editor.html
 echo "Built $site and build/web/tolvrane-editor.html"

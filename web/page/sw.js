@@ -1,9 +1,8 @@
 // Keeps the page's own files, so that it opens offline after one visit. Only this origin's files
 // are ever fetched; the user's file is never among them.
 const version = 'VERSION';
-const files = ['./', 'index.html', 'style.css', 'main.js', 'controls.js', 'core.js', 'file-access.js',
-  'questions.js', 'words.js', 'state-core.js', 'state-core.wasm', 'words-de.json', 'words-fr.json',
-  'manifest.webmanifest', 'icon.svg'];
+// The build lists every file of the page in place of the comment.
+const files = ['./', /* FILES */];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(version).then((cache) => cache.addAll(files)).then(() => self.skipWaiting()));
