@@ -364,8 +364,8 @@ describe('offline and elsewhere', () => {
         await answer(page, 'ok');
 
         await page.click('#mnuFileAbout');
-        const about = await page.$eval('#aboutText', (e) => e.textContent);
-        assert.ok(about.endsWith(words.about), about);
+        const about = await page.$eval('#aboutText', (e) => e.innerText);
+        assert.ok(about.endsWith(`\n${words.about}`), about);
         const weaponsTip = await page.$eval('#boxItem_1', (e) => e.title);
         assert.ok(weaponsTip.startsWith(`${words.weapons} `), weaponsTip);
         assert.deepEqual(page.outside, []);

@@ -137,7 +137,8 @@ export async function menu(page, menuId, itemId) {
 
 export async function question(page) {
   await page.waitForSelector('#question[open]');
-  return page.$eval('#questionText', (element) => element.textContent);
+  // As rendered, so that a question of several lines shows them as lines.
+  return page.$eval('#questionText', (element) => element.innerText);
 }
 
 // Waits until the command under way has finished or stops at a question; says whether a
