@@ -45,6 +45,13 @@ constexpr std::array kTexts{
     Text{"writeRefused",
          QT_TRANSLATE_NOOP("WebPage", "the browser was not given permission to write it")},
     Text{"commandFailed", QT_TRANSLATE_NOOP("WebPage", "The command failed: %1")},
+    // The buttons of the page's questions and the name of its menu bar, which the window has from
+    // Qt.
+    Text{"saveButton", QT_TRANSLATE_NOOP("WebPage", "Save")},
+    Text{"discardButton", QT_TRANSLATE_NOOP("WebPage", "Discard")},
+    Text{"cancelButton", QT_TRANSLATE_NOOP("WebPage", "Cancel")},
+    Text{"okButton", QT_TRANSLATE_NOOP("WebPage", "OK")},
+    Text{"menuBar", QT_TRANSLATE_NOOP("WebPage", "Menu")},
 };
 
 }  // namespace

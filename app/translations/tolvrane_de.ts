@@ -488,6 +488,26 @@
 <context>
     <name>WebPage</name>
     <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Verwerfen</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menü</translation>
+    </message>
+    <message>
         <source>Save writes your values into the file you opened. The browser writes a copy of the file and puts it in place of the original, so each save is all or nothing; another name for the same file (a hard link) keeps the old content.</source>
         <translation>Speichern schreibt Ihre Werte in die geöffnete Datei. Der Browser schreibt eine Kopie der Datei und setzt sie an die Stelle des Originals, daher gelingt jedes Speichern ganz oder gar nicht; ein anderer Name derselben Datei (ein harter Link) behält den alten Inhalt.</translation>
     </message>

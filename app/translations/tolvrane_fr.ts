@@ -488,6 +488,26 @@
 <context>
     <name>WebPage</name>
     <message>
+        <source>Save</source>
+        <translation>Enregistrer</translation>
+    </message>
+    <message>
+        <source>Discard</source>
+        <translation>Ne pas tenir compte</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annuler</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Menu</source>
+        <translation>Menu</translation>
+    </message>
+    <message>
         <source>Save writes your values into the file you opened. The browser writes a copy of the file and puts it in place of the original, so each save is all or nothing; another name for the same file (a hard link) keeps the old content.</source>
         <translation>Enregistrer écrit vos valeurs dans le fichier ouvert. Le navigateur écrit une copie du fichier et la met à la place de l’original&#xa0;: chaque enregistrement se fait en entier ou pas du tout&#xa0;; un autre nom du même fichier (un lien physique) garde l’ancien contenu.</translation>
     </message>

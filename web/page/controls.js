@@ -29,6 +29,8 @@ export function showCaptions(core) {
     box.parentElement.title = core.itemBoxTip(i);
   });
   spells.parentElement.title = core.spellBoxTip();
+  $('aboutClose').textContent = core.pageSaid('okButton', '');
+  document.querySelector('.menubar').setAttribute('aria-label', core.pageSaid('menuBar', ''));
   undoCommand.title = tr('Puts back the bytes the last save replaced in the file. Works once, ' +
                          'for the last save only, and only while no other program has changed ' +
                          'those bytes.');

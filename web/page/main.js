@@ -3,7 +3,7 @@
 import * as controls from './controls.js';
 import { loadCore } from './core.js';
 import * as files from './file-access.js';
-import { ask, cancelButton, discardButton, saveButton, tell } from './questions.js';
+import { ask } from './questions.js';
 import { loadWords, numberFormat, tr, trIn } from './words.js';
 
 const team = 'The Tolvrane Editor team';
@@ -41,6 +41,12 @@ function showCommands() {
 // The window's words for a command, and the page's own.
 const said = (kind, name, detail) => core.commandSaid(kind, name, detail ?? null);
 const pageSaid = (key, arg = '') => core.pageSaid(key, arg);
+
+// The questions' buttons, each an answer and its caption.
+const saveButton = () => ['save', pageSaid('saveButton')];
+const discardButton = () => ['discard', pageSaid('discardButton')];
+const cancelButton = () => ['cancel', pageSaid('cancelButton')];
+const tell = (message) => ask(message, [['ok', pageSaid('okButton')]], 'ok');
 
 // A failure is told in a message, and the status line says what it left: `outcome`, or the
 // failure itself where there is nothing more to say.

@@ -1,7 +1,5 @@
 // The page's questions and messages, as modal dialogs: each resolves to the answer chosen, or
 // 'cancel' on Escape.
-import { tr } from './words.js';
-
 const dialog = document.getElementById('question');
 const text = document.getElementById('questionText');
 const buttons = document.getElementById('questionButtons');
@@ -24,12 +22,4 @@ export function ask(question, answers, preferred) {
     dialog.showModal();
     buttons.querySelector(`[value="${preferred}"]`)?.focus();
   });
-}
-
-export const saveButton = () => ['save', tr('Save')];
-export const discardButton = () => ['discard', tr('Discard')];
-export const cancelButton = () => ['cancel', tr('Cancel')];
-
-export function tell(message) {
-  return ask(message, [['ok', tr('OK')]], 'ok');
 }

@@ -324,6 +324,7 @@ describe('offline and elsewhere', () => {
         notSaved: 'Es wurde nichts gespeichert; gold.zst ist unverändert.',
         about: 'Die Datei verlässt diese Seite nie: Sie wird hier gelesen und geschrieben, auf diesem Computer.',
         weapons: 'Ersetzt die gesamte Gegenstandsliste durch alle Waffen: 18 von 48 Plätzen.',
+        buttons: ['Speichern', 'Abbrechen'],
       }],
       ['fr-FR', /armes/i, /5523/, '-2\u202f147\u202f483\u202f648', {
         loaded: 'gold.zst chargé\u00a0: or 1500, points de vie 80 et 120',
@@ -331,6 +332,7 @@ describe('offline and elsewhere', () => {
         notSaved: 'Rien n’a été enregistré\u00a0; gold.zst est inchangé.',
         about: 'Le fichier ne quitte jamais cette page\u00a0: il est lu et écrit ici, sur cet ordinateur.',
         weapons: 'Remplace toute la liste d’objets par toutes les armes\u00a0: 18 emplacements occupés sur 48.',
+        buttons: ['Enregistrer', 'Annuler'],
       }],
     ]) {
       const other = await chromium({ language });
@@ -355,6 +357,7 @@ describe('offline and elsewhere', () => {
         await setText(page, 'txtGold', '1,5');
         await menu(page, 'menuFile', 'mnuFileSave');
         assert.equal(await question(page), words.readAsOther);
+        assert.deepEqual(await page.$$eval('#questionButtons button', (all) => all.map((b) => b.textContent)), words.buttons);
         await answer(page, 'cancel');
         assert.equal(await status(page), words.notSaved);
         await setText(page, 'txtGold', '12abc');
