@@ -4,7 +4,7 @@
 
 #include <QFile>
 
-#include "state/display_name.h"
+#include "state/format/display_name.h"
 
 namespace {
 

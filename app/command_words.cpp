@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/qt_translation.h"
-#include "state/command_words.h"
+#include "state/words/command_words.h"
 
 namespace {
 

@@ -4,12 +4,12 @@
 
 #include <QString>
 
-#include "state/editor_values.h"
-#include "state/save_session.h"
-#include "state/save_texts.h"
+#include "state/format/editor_values.h"
+#include "state/session/save_session.h"
+#include "state/format/save_texts.h"
 
 // The library's words for what a save is about to do and for what each command did
-// (state/command_words.h), in the user's language through the window's translations. `file` is
+// (state/words/command_words.h), in the user's language through the window's translations. `file` is
 // the file's name as the title shows it.
 namespace CommandWords {
 

@@ -1,7 +1,7 @@
 #include "app/failure_text.h"
 
 #include "app/qt_translation.h"
-#include "state/failure_words.h"
+#include "state/words/failure_words.h"
 
 QString FailureText::Of(const Process::StateFailure& failure) {
     return QString::fromStdString(Process::FailureWords(failure, QtTranslation));

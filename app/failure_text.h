@@ -2,10 +2,10 @@
 
 #include <QString>
 
-#include "state/state_error.h"
+#include "state/format/state_error.h"
 
 // The user's words for a failure or a warning of the save-state library: the library's own words
-// (state/failure_words.h) in the user's language, through the window's translations.
+// (state/words/failure_words.h) in the user's language, through the window's translations.
 namespace FailureText {
 
 [[nodiscard]] QString Of(const Process::StateFailure& failure);

@@ -33,9 +33,9 @@
 #include "app/status_line.h"
 #include "app/twips.h"
 #include "app/typing_limit.h"
-#include "state/display_name.h"
-#include "state/save_texts.h"
-#include "state/state_error.h"
+#include "state/format/display_name.h"
+#include "state/format/save_texts.h"
+#include "state/format/state_error.h"
 
 namespace {
 

@@ -9,11 +9,11 @@
 #include <QMainWindow>
 
 #include "app/editor_dialogs.h"
-#include "state/editor_values.h"
-#include "state/file_system.h"
-#include "state/save_session.h"
-#include "state/save_texts.h"
-#include "state/state_error.h"
+#include "state/format/editor_values.h"
+#include "state/files/file_system.h"
+#include "state/session/save_session.h"
+#include "state/format/save_texts.h"
+#include "state/format/state_error.h"
 
 class ChosenName;
 class OpenDialog;

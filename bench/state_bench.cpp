@@ -19,7 +19,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "state/process.h"
+#include "state/files/process.h"
 
 namespace {
 

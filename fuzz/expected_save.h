@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "state/editor_values.h"
+#include "state/format/editor_values.h"
 
 // What a save must leave in a save state, worked out from the file format as the README gives
 // it, without the library's own layout tables.

@@ -9,7 +9,7 @@
 #include <system_error>
 
 #include "check.h"
-#include "state/hex.h"
+#include "state/numbers/hex.h"
 
 namespace {
 

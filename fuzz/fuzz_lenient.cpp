@@ -11,7 +11,7 @@
 #include <system_error>
 
 #include "check.h"
-#include "state/lenient_number.h"
+#include "state/numbers/lenient_number.h"
 
 namespace {
 

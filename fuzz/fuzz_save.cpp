@@ -17,12 +17,12 @@
 #include "number_formats.h"
 #include "open_descriptors.h"
 #include "scratch_file.h"
-#include "state/lenient_number.h"
-#include "state/process.h"
-#include "state/save_record.h"
-#include "state/state_error.h"
-#include "state/strict_number.h"
-#include "state/word.h"
+#include "state/numbers/lenient_number.h"
+#include "state/files/process.h"
+#include "state/format/save_record.h"
+#include "state/format/state_error.h"
+#include "state/numbers/strict_number.h"
+#include "state/numbers/word.h"
 
 #include <fuzzer/FuzzedDataProvider.h>
 

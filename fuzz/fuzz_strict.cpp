@@ -16,7 +16,7 @@
 
 #include "check.h"
 #include "number_formats.h"
-#include "state/strict_number.h"
+#include "state/numbers/strict_number.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <string>
 
 #include "check.h"
-#include "state/word.h"
+#include "state/numbers/word.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "state/editor_values.h"
+#include "state/format/editor_values.h"
 
 // Separators of locales a gold text may be typed in: each text is tried with every one.
 inline const auto kNumberFormats = std::to_array<Process::NumberFormat>({

@@ -1,4 +1,4 @@
-#include "state/decimal.h"
+#include "state/numbers/decimal.h"
 
 #include <cmath>
 #include <limits>

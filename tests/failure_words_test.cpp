@@ -2,7 +2,7 @@
 // file and gives the reason or the figures, and a save's or an undo's report claims no more about
 // the file than is known.
 
-#include "state/failure_words.h"
+#include "state/words/failure_words.h"
 
 #include <cerrno>
 #include <optional>

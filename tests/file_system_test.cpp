@@ -1,7 +1,7 @@
 // The contract every FileSystem keeps, run against the real system calls and against the
 // scripted one the other tests use, so that what those tests show holds for the real thing.
 
-#include "state/file_system.h"
+#include "state/files/file_system.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>

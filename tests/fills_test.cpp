@@ -2,7 +2,7 @@
 // file format rather than against the library's own tables, so that a wrong entry in a table
 // fails.
 
-#include "state/fills.h"
+#include "state/format/fills.h"
 
 #include <cstdint>
 #include <initializer_list>

@@ -10,8 +10,8 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state/process.h"
-#include "state/state_error.h"
+#include "state/files/process.h"
+#include "state/format/state_error.h"
 
 namespace Process::testing {
 namespace {

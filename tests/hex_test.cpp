@@ -1,4 +1,4 @@
-#include "state/hex.h"
+#include "state/numbers/hex.h"
 
 #include <string>
 

@@ -10,8 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "save_state_fixture.h"
-#include "state/process.h"
-#include "state/state_error.h"
+#include "state/files/process.h"
+#include "state/format/state_error.h"
 
 namespace Process::testing {
 namespace {

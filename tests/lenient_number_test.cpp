@@ -1,4 +1,4 @@
-#include "state/lenient_number.h"
+#include "state/numbers/lenient_number.h"
 
 #include <cmath>
 #include <limits>

@@ -1,7 +1,7 @@
 // A phrase book finds each text through its lookup and falls back on the English, with the English
 // singular for a count of one.
 
-#include "state/phrase_book.h"
+#include "state/words/phrase_book.h"
 
 #include <map>
 #include <string>

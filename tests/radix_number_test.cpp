@@ -1,4 +1,4 @@
-#include "state/radix_number.h"
+#include "state/numbers/radix_number.h"
 
 #include <optional>
 #include <string>

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "state/state_error.h"
+#include "state/format/state_error.h"
 
 namespace Process::testing {
 

@@ -1,4 +1,4 @@
-#include "state/save_plan.h"
+#include "state/format/save_plan.h"
 
 #include <algorithm>
 #include <random>
@@ -8,8 +8,8 @@
 #include <gtest/gtest.h>
 
 #include "save_state_fixture.h"
-#include "state/process.h"
-#include "state/state_error.h"
+#include "state/files/process.h"
+#include "state/format/state_error.h"
 
 namespace Process::testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "state/save_session.h"
+#include "state/session/save_session.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -16,8 +16,8 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state/process.h"
-#include "state/state_error.h"
+#include "state/files/process.h"
+#include "state/format/state_error.h"
 
 namespace Process::testing {
 namespace {

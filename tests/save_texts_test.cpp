@@ -1,4 +1,4 @@
-#include "state/save_texts.h"
+#include "state/format/save_texts.h"
 
 #include <optional>
 #include <string>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "state/state_error.h"
+#include "state/format/state_error.h"
 
 namespace Process {
 namespace {

@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "state/file_system.h"
+#include "state/files/file_system.h"
 
 namespace Process::testing {
 

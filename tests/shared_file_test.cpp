@@ -17,9 +17,9 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state/layout.h"
-#include "state/process.h"
-#include "state/state_error.h"
+#include "state/format/layout.h"
+#include "state/files/process.h"
+#include "state/format/state_error.h"
 #include "system_features.h"
 #include "undo_save_fixture.h"
 

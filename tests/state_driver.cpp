@@ -28,16 +28,16 @@
 #include <string_view>
 #include <vector>
 
-#include "state/decimal.h"
-#include "state/failure_words.h"
-#include "state/hex.h"
-#include "state/lenient_number.h"
-#include "state/number_scanner.h"
-#include "state/process.h"
-#include "state/save_session.h"
-#include "state/state_error.h"
-#include "state/strict_number.h"
-#include "state/word.h"
+#include "state/numbers/decimal.h"
+#include "state/words/failure_words.h"
+#include "state/numbers/hex.h"
+#include "state/numbers/lenient_number.h"
+#include "state/numbers/number_scanner.h"
+#include "state/files/process.h"
+#include "state/session/save_session.h"
+#include "state/format/state_error.h"
+#include "state/numbers/strict_number.h"
+#include "state/numbers/word.h"
 
 namespace {
 
@@ -190,6 +190,16 @@ int Save(std::span<char*> args) {
     return line;
 }
 
+// A command of the session that failed throws its failure, as the library's other calls do.
+void ThrowOnFailure(const Process::SaveSession& session, const Process::Step& step) {
+    if (const auto& failure = session.Doc().LastFailure()) {
+        throw Process::StateError(*failure);
+    }
+    if (step.message == Process::Step::Message::Error) {
+        throw std::runtime_error(step.words);
+    }
+}
+
 // The save and its undo go through one session, which holds the file saved until the undo, so
 // that a file put at the name meanwhile cannot pass for it.
 int SaveAndUndo(std::span<char*> args) {
@@ -201,15 +211,20 @@ int SaveAndUndo(std::span<char*> args) {
         return 0;  // an empty name saves nothing, so there is nothing to undo
     }
     Process::SaveSession session;
-    static_cast<void>(session.Load(args[0]));
-    static_cast<void>(session.Save(*values, {}));
-    const Process::SaveRecord record = *session.LastSave();
+    ThrowOnFailure(session, session.Load(args[0], {}));
+    // Texts read as another number are saved as they read, as `save` saves them.
+    Process::Step step = session.Save(*values, {});
+    while (step.kind == Process::Step::Kind::Ask) {
+        step = session.Answer(true);
+    }
+    ThrowOnFailure(session, step);
+    const Process::SaveRecord record = *session.Doc().LastSave();
     std::cout << RangesLine("saved", record) << std::endl;  // out before COMMAND writes
     if (const auto command = args.subspan(5); !command.empty() && !RunToEnd(command)) {
         std::cerr << "state-driver: " << command[0] << " failed; the save was not undone\n";
         return kUsage;
     }
-    static_cast<void>(session.Undo());
+    ThrowOnFailure(session, session.Undo());
     std::cout << RangesLine("undone", record) << '\n';
     return 0;
 }
@@ -301,5 +316,7 @@ int main(int argc, char** argv) {
         return Run(argv[1], std::span(argv + 2, argv + argc));
     } catch (const Process::StateError& error) {
         return Refused(Process::FailureWords(error));
+    } catch (const std::runtime_error& error) {
+        return Refused(error.what());
     }
 }

@@ -1,7 +1,7 @@
 // A failure's line for logs: what failed, the file or the refused text, and the reason or the
 // figures.
 
-#include "state/state_error.h"
+#include "state/format/state_error.h"
 
 #include <cerrno>
 #include <string>

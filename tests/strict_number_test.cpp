@@ -1,4 +1,4 @@
-#include "state/strict_number.h"
+#include "state/numbers/strict_number.h"
 
 #include <optional>
 #include <string>

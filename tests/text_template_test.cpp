@@ -1,4 +1,4 @@
-#include "state/text_template.h"
+#include "state/words/text_template.h"
 
 #include <string>
 

@@ -18,9 +18,9 @@
 #include "reported_failure.h"
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state/process.h"
-#include "state/save_record.h"
-#include "state/state_error.h"
+#include "state/files/process.h"
+#include "state/format/save_record.h"
+#include "state/format/state_error.h"
 #include "undo_save_fixture.h"
 
 namespace Process::testing {

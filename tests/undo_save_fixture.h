@@ -9,11 +9,11 @@
 #include <gtest/gtest.h>
 
 #include "save_state_fixture.h"
-#include "state/file_system.h"
-#include "state/held_file.h"
-#include "state/process.h"
-#include "state/save_record.h"
-#include "state/state_error.h"
+#include "state/files/file_system.h"
+#include "state/files/held_file.h"
+#include "state/files/process.h"
+#include "state/format/save_record.h"
+#include "state/format/state_error.h"
 
 namespace Process::testing {
 

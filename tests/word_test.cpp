@@ -1,4 +1,4 @@
-#include "state/word.h"
+#include "state/numbers/word.h"
 
 #include <cmath>
 #include <limits>
@@ -8,7 +8,7 @@
 namespace Process {
 namespace {
 
-using Word = std::array<std::uint8_t, kWordWidth>;
+using Word = std::array<std::uint8_t, kWordBytes>;
 
 struct WordCase {
     double number;

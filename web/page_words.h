@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "state/phrase_book.h"
+#include "state/words/phrase_book.h"
 
 // The page's own texts, which the window has no need of: how the browser saves, the download that
 // stands in for a save where the browser cannot write into a file, and a command the browser

@@ -10,12 +10,12 @@
 #include <string>
 #include <vector>
 
-#include "state/command_words.h"
-#include "state/failure_words.h"
-#include "state/fill_words.h"
-#include "state/save_plan.h"
-#include "state/save_texts.h"
-#include "state/state_error.h"
+#include "state/words/command_words.h"
+#include "state/words/failure_words.h"
+#include "state/words/fill_words.h"
+#include "state/format/save_plan.h"
+#include "state/format/save_texts.h"
+#include "state/format/state_error.h"
 #include "web/page_words.h"
 
 namespace {

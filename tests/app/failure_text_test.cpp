@@ -13,7 +13,7 @@
 #include <QTest>
 
 #include "app/translations.h"
-#include "state/state_error.h"
+#include "state/format/state_error.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <QGuiApplication>
 
-#include "state/file_system.h"
+#include "state/files/file_system.h"
 
 // The real file calls, which also note the pointer shape at every open for reading or writing
 // and can make writes and closes fail.

@@ -3,7 +3,7 @@
 
 #include "save_state_file.h"
 #include "save_state_layout.h"
-#include "state/process.h"
+#include "state/files/process.h"
 #include "window_fixture.h"
 
 namespace {

@@ -1,0 +1,230 @@
+#include "state/document/document.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "state/format/display_name.h"
+#include "state/format/save_plan.h"
+#include "state/format/save_texts.h"
+#include "state/words/failure_words.h"
+
+namespace Process {
+namespace {
+
+[[nodiscard]] bool ChangesBytes(const SaveRecord& record) {
+    return std::any_of(record.ranges.begin(), record.ranges.end(),
+                       [](const ReplacedRange& range) { return range.before != range.after; });
+}
+
+[[nodiscard]] bool SameFile(const FileStamp& a, const FileStamp& b) {
+    return a.device == b.device && a.inode == b.inode;
+}
+
+// The name's last component, as text.
+[[nodiscard]] std::string ShownNameOf(std::string_view name) {
+    return DisplayName(name.substr(name.rfind('/') + 1));
+}
+
+[[nodiscard]] EditorValues TextsOnly(const EditorValues& values) {
+    return {values.gold, values.hitPointsLeft, values.hitPointsRight};
+}
+
+[[nodiscard]] EditorValues WithTicksOf(EditorValues texts, const EditorValues& ticks) {
+    texts.items = ticks.items;
+    texts.spells = ticks.spells;
+    return texts;
+}
+
+// Only another program replaces or resizes the file under a save or an undo.
+[[nodiscard]] bool ByAnotherProgram(const StateFailure& failure) {
+    return failure.kind == Failure::Replaced || failure.kind == Failure::SizeChanged;
+}
+
+}  // namespace
+
+Document::Document(Translate translate)
+    : translate_(std::move(translate)), words_(translate_), windowWords_(translate_) {}
+
+std::string Document::Title() const {
+    return hasFile_ ? windowWords_.Title(shownName_) : windowWords_.AppName();
+}
+
+std::string Document::SaveChangesQuestion() const {
+    return windowWords_.SaveChangesQuestion(shownName_);
+}
+
+void Document::Show(const EditorValues& values) {
+    shown_ = values;
+    SetModified();
+}
+
+void Document::SetModified() {
+    modified_ = hasFile_ && (!inFile_ || shown_ != *inFile_);
+}
+
+void Document::Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
+                      const EditorValues& shown) {
+    hasFile_ = true;
+    name_ = name;
+    shownName_ = ShownNameOf(name);
+    inFile_ = TextsOnly(texts);
+    shown_ = WithTicksOf(*inFile_, shown);
+    stamp_ = stamp;
+    since_ = LastCommand::Load;
+    record_.reset();
+    failure_.reset();
+    SetModified();
+    status_ = words_.Loaded(shownName_, shown_);
+}
+
+Step Document::LoadFailed(const StateFailure& failure) {
+    LoadCancelled();
+    failure_ = failure;
+    return {Step::Kind::Done, FailureWords(failure, translate_), Step::Message::Error};
+}
+
+void Document::LoadCancelled() {
+    failure_.reset();
+    status_ = words_.NothingLoaded(hasFile_ ? shownName_ : std::string());
+}
+
+// Nothing is written before every text can be stored as the user agreed.
+Step Document::StartSave(const EditorValues& values, const NumberFormat& format) {
+    if (!hasFile_ || busy_) {
+        return {};
+    }
+    Show(values);
+    busy_ = true;
+    command_ = Command::Save;
+    failure_.reset();
+    agreed_.reset();
+    pending_ = PendingSave{values, format, {}, false};
+    std::vector<ReadAsOther> others;
+    try {
+        others = TextsReadAsOther(values, format);
+    } catch (const StateError& error) {
+        failure_ = error;
+        return Done(words_.NothingSaved(shownName_), FailureWords(error, translate_));
+    }
+    if (!others.empty()) {
+        return {Step::Kind::Ask, words_.ReadAsOtherQuestion(others)};
+    }
+    return {Step::Kind::Look};
+}
+
+// Every answer to save is followed by a look, so that what the user agreed to is what is there
+// right before the write.
+Step Document::Answer(bool save) {
+    if (command_ != Command::Save) {
+        throw std::logic_error("Document::Answer without a question");
+    }
+    if (!save) {
+        return Done(words_.NothingSaved(shownName_));
+    }
+    return {Step::Kind::Look};
+}
+
+// A file gone is not made again; a file another program changed since the editor last left it,
+// or since the user agreed to write over its change, is asked about.
+Step Document::Looked(const std::optional<FileStamp>& now) {
+    if (command_ != Command::Save) {
+        throw std::logic_error("Document::Looked without a save");
+    }
+    if (!now) {
+        return Done(words_.NothingSavedGone(shownName_), windowWords_.NoLongerExists(shownName_));
+    }
+    if (*now != agreed_.value_or(stamp_)) {
+        agreed_ = *now;
+        return {Step::Kind::Ask, words_.ChangedOnDiskQuestion(shownName_, since_)};
+    }
+    pending_->target = *now;
+    pending_->overChange = agreed_.has_value();
+    return {Step::Kind::Write};
+}
+
+// A save that changed no byte leaves the last one's undo, which still fits the file, unless the
+// save went into another file or over another program's change.
+Step Document::Written(const SaveRecord& record, const std::optional<StateFailure>& warning) {
+    if (command_ != Command::Save) {
+        throw std::logic_error("Document::Written without a save");
+    }
+    const bool keepUndo = record_ && !ChangesBytes(record) && SameFile(record_->stamp, record.stamp) &&
+                          !pending_->overChange;
+    if (!keepUndo) {
+        record_ = record;
+    }
+    stamp_ = record.stamp;
+    since_ = LastCommand::Save;
+    inFile_ = WithTicksOf(StoredTexts(record), pending_->values);
+    Show(*inFile_);
+    return Done(words_.Saved(shownName_, *inFile_),
+                warning ? WarningWords(*warning, translate_) : std::string(),
+                Step::Message::Warning);
+}
+
+Step Document::StartUndo() {
+    if (!record_ || busy_) {
+        return {};
+    }
+    busy_ = true;
+    command_ = Command::Undo;
+    failure_.reset();
+    return {Step::Kind::Write};
+}
+
+// The view keeps its texts, which no longer match the file once the undo put its bytes back.
+Step Document::Undone(const FileStamp& stamp, const std::optional<StateFailure>& warning) {
+    if (command_ != Command::Undo) {
+        throw std::logic_error("Document::Undone without an undo");
+    }
+    stamp_ = stamp;
+    since_ = LastCommand::Undo;
+    record_.reset();
+    inFile_.reset();
+    SetModified();
+    return Done(words_.Undone(shownName_),
+                warning ? WarningWords(*warning, translate_) : std::string(),
+                Step::Message::Warning);
+}
+
+// A command that changed any byte before it failed uses up the record of the last save, whose
+// bytes are no longer the ones it saw; the file then holds the editor's own writes, unless
+// another program replaced or resized it meanwhile, which the next save finds.
+Step Document::Failed(const StateFailure& failure, const std::optional<FileStamp>& now) {
+    const bool undoing = command_ == Command::Undo;
+    failure_ = failure;
+    if (!failure.ChangedTheFile()) {
+        return Done(undoing ? words_.NothingUndone(shownName_) : words_.NothingSaved(shownName_),
+                    FailureWords(failure, translate_));
+    }
+    record_.reset();
+    inFile_.reset();
+    SetModified();
+    if (!ByAnotherProgram(failure)) {
+        stamp_ = now.value_or(FileStamp{});
+        since_ = undoing ? LastCommand::Undo : LastCommand::Save;
+    }
+    return Done(undoing ? words_.UndoStopped(shownName_) : words_.SaveStopped(shownName_),
+                FailureWords(failure, translate_));
+}
+
+Step Document::Abandon(const std::string& message) {
+    const bool undoing = command_ == Command::Undo;
+    return Done(undoing ? words_.NothingUndone(shownName_) : words_.NothingSaved(shownName_),
+                message);
+}
+
+Step Document::Done(std::string status, std::string message, Step::Message kind) {
+    status_ = std::move(status);
+    command_ = Command::None;
+    busy_ = false;
+    pending_.reset();
+    agreed_.reset();
+    const Step::Message shown = message.empty() ? Step::Message::None : kind;
+    return {Step::Kind::Done, std::move(message), shown};
+}
+
+}  // namespace Process

@@ -1,0 +1,145 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "state/format/editor_values.h"
+#include "state/format/file_stamp.h"
+#include "state/format/last_command.h"
+#include "state/format/save_record.h"
+#include "state/format/state_error.h"
+#include "state/numbers/number_format.h"
+#include "state/words/command_words.h"
+#include "state/words/phrase_book.h"
+#include "state/words/window_words.h"
+
+namespace Process {
+
+// What a command asks of its view next. A view answers each step with the call it names, until
+// the command is done; then it shows the document's texts, title, status line and commands.
+struct Step {
+    enum class Kind {
+        Ask,    // ask `words` with Save and Cancel, Cancel the default; then Answer()
+        Look,   // look at the file at the name now; then Looked()
+        Write,  // write the save (Pending()) or the undo (LastSave()); then Written(),
+                // Undone() or Failed()
+        Done,   // the command has ended; `words`, when not empty, is a message to show first
+    };
+    enum class Message { None, Error, Warning };
+
+    Kind kind = Kind::Done;
+    std::string words{};
+    Message message = Message::None;
+
+    bool operator==(const Step&) const = default;
+};
+
+// A save the document has agreed to, for the view to write.
+struct PendingSave {
+    EditorValues values;
+    NumberFormat format;
+    // The file the write must reach: the one the last look found at the name, at its size there.
+    FileStamp target;
+    // The user agreed to write over another program's change to the file.
+    bool overChange = false;
+};
+
+// One open save state as the editor knows it, without touching any file: its name, the texts and
+// ticks as the file holds them, whether what the view shows differs (the marker), how the last
+// command left the file, the last save's record for Undo Save, and every rule between them: which
+// commands are enabled, the order of a save's checks and questions, and the words of each
+// outcome. A view drives it through its steps and brings the file's bytes and stamps; the window
+// through POSIX descriptors, the page through the browser's file handles.
+class Document {
+public:
+    explicit Document(Translate translate = {});
+
+    // --- What the view shows.
+    [[nodiscard]] bool HasFile() const { return hasFile_; }
+    // The name as the view gave it, and as the title shows it: its last component, any byte that
+    // is not text as \xHH.
+    [[nodiscard]] const std::string& FileName() const { return name_; }
+    [[nodiscard]] const std::string& ShownName() const { return shownName_; }
+    // The window's title, with "[*]" where the marker goes.
+    [[nodiscard]] std::string Title() const;
+    [[nodiscard]] bool Modified() const { return modified_; }
+    [[nodiscard]] const std::string& Status() const { return status_; }
+    // The texts and ticks the view is to show after a command.
+    [[nodiscard]] const EditorValues& Shown() const { return shown_; }
+    [[nodiscard]] bool CanSave() const { return HasFile() && !busy_; }
+    [[nodiscard]] bool CanUndo() const { return record_.has_value() && !busy_; }
+    [[nodiscard]] LastCommand Since() const { return since_; }
+    // The question before unsaved edits are lost: Save, Discard or Cancel, Save the default.
+    [[nodiscard]] std::string SaveChangesQuestion() const;
+
+    // The view now shows `values`: the marker is on when they differ from the file's. A box
+    // still ticked after a load is a fill the next save makes to this file, so it counts.
+    void Show(const EditorValues& values);
+
+    // --- Load. The view read the file `name` (a path, or a name alone), which is now the
+    // document's: its three texts and how the file was. `shown` is what the view shows now; its
+    // ticks stay, and Shown() has the file's texts with them.
+    void Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
+                const EditorValues& shown);
+    // A load that read nothing: refused (the failure's words to show) or cancelled.
+    [[nodiscard]] Step LoadFailed(const StateFailure& failure);
+    void LoadCancelled();
+
+    // --- Save: the steps are a refused text, texts read as another number (a question), the
+    // file gone, another program's change (a question), and one more look right before
+    // writing, so that a change made while a question was open is asked about too.
+    [[nodiscard]] Step StartSave(const EditorValues& values, const NumberFormat& format);
+    [[nodiscard]] Step Answer(bool save);
+    // What a look at the name found: the file's stamp, or nothing when nothing is there.
+    [[nodiscard]] Step Looked(const std::optional<FileStamp>& now);
+    [[nodiscard]] const std::optional<PendingSave>& Pending() const { return pending_; }
+    // The save is in the file: what it replaced and the stamp it left (record.stamp).
+    [[nodiscard]] Step Written(const SaveRecord& record,
+                               const std::optional<StateFailure>& warning = std::nullopt);
+
+    // --- Undo Save.
+    [[nodiscard]] Step StartUndo();
+    [[nodiscard]] const std::optional<SaveRecord>& LastSave() const { return record_; }
+    [[nodiscard]] Step Undone(const FileStamp& stamp,
+                              const std::optional<StateFailure>& warning = std::nullopt);
+
+    // A save or an undo that failed; `now` is the file as it is after the failure, when it can be
+    // examined.
+    [[nodiscard]] Step Failed(const StateFailure& failure, const std::optional<FileStamp>& now);
+
+    // The failure of the last command, when the library refused or failed it; nothing after one
+    // that was done or cancelled, or that the view ended on its own.
+    [[nodiscard]] const std::optional<StateFailure>& LastFailure() const { return failure_; }
+
+    // A command the view ends on its own (a write it could not start): nothing was saved.
+    [[nodiscard]] Step Abandon(const std::string& message);
+
+private:
+    enum class Command { None, Save, Undo };
+    [[nodiscard]] Step Done(std::string status, std::string message = {},
+                            Step::Message kind = Step::Message::Error);
+    void SetModified();
+
+    Translate translate_;
+    CommandWords words_;
+    WindowWords windowWords_;
+    bool hasFile_ = false;
+    std::string name_;
+    std::string shownName_;
+    std::optional<EditorValues> inFile_;  // nothing after an undo, whose texts are not known
+    EditorValues shown_{};
+    bool modified_ = false;
+    std::string status_;
+    FileStamp stamp_{};  // how the last load, save or undo left the file
+    LastCommand since_ = LastCommand::Load;
+    std::optional<SaveRecord> record_;
+    std::optional<StateFailure> failure_;
+
+    Command command_ = Command::None;
+    bool busy_ = false;
+    std::optional<PendingSave> pending_;
+    // The file as the last look found it changed, once the user agreed to write over it.
+    std::optional<FileStamp> agreed_;
+};
+
+}  // namespace Process

@@ -1,0 +1,36 @@
+#include <stdexcept>
+#include <vector>
+
+#include "state/files/part_writer.h"
+#include "state/files/process.h"
+
+namespace Process {
+namespace {
+
+// Only a record of a save puts bytes back: each range where its part lies, as wide as the part.
+[[nodiscard]] bool MadeBySave(const ReplacedRange& range) {
+    const PartRange expected = RangeOf(range.part);
+    return range.position == expected.position && range.before.size() == expected.width &&
+           range.after.size() == expected.width;
+}
+
+}  // namespace
+
+UndoneState UndoSave(const SaveRecord& record, const HeldFile& saved, FileSystem& files) {
+    std::vector<PlannedPart> plan;
+    plan.reserve(record.ranges.size());
+    for (const ReplacedRange& range : record.ranges) {
+        if (!MadeBySave(range)) {
+            throw std::invalid_argument("UndoSave: a range that no save writes");
+        }
+        plan.push_back({.part = range.part,
+                        .position = range.position,
+                        .bytes = range.before,
+                        .expected = range.after});
+    }
+    WrittenPlan written = WritePlan(files, record.file, plan, PlanPurpose::Undo,
+                                    ExpectedFile{saved, record.stamp.size});
+    return {written.stamp, std::move(written.warning)};
+}
+
+}  // namespace Process

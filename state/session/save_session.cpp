@@ -1,0 +1,102 @@
+#include "state/session/save_session.h"
+
+#include <cerrno>
+#include <stdexcept>
+#include <utility>
+
+#include "state/files/process.h"
+
+namespace Process {
+
+SaveSession::SaveSession(FileSystem& files, Translate translate)
+    : files_(files), document_(std::move(translate)) {}
+
+Step SaveSession::Load(const std::string& fileName, const EditorValues& shown) {
+    try {
+        LoadedState loaded = LoadState(fileName, files_);
+        document_.Loaded(fileName, loaded.values, loaded.file.Stamp(), shown);
+        held_.emplace(std::move(loaded.file));
+        seen_.reset();
+        return {};
+    } catch (const StateError& error) {
+        return document_.LoadFailed(error);
+    }
+}
+
+Step SaveSession::Save(const EditorValues& values, const NumberFormat& format) {
+    return Run(document_.StartSave(values, format));
+}
+
+Step SaveSession::Answer(bool save) {
+    return Run(document_.Answer(save));
+}
+
+Step SaveSession::Undo() {
+    const Step step = document_.StartUndo();
+    return step.kind == Step::Kind::Write ? WriteUndo() : step;
+}
+
+Step SaveSession::Run(Step step) {
+    while (step.kind == Step::Kind::Look || step.kind == Step::Kind::Write) {
+        step = step.kind == Step::Kind::Look ? LookAtName() : WriteSave();
+    }
+    return step;
+}
+
+// A name that cannot be looked at for another reason (a folder made unreadable, say) counts as
+// changed: the user is asked, and the save then reports why it cannot reach the file.
+Step SaveSession::LookAtName() {
+    seen_.reset();
+    Descriptor look(files_, files_.Look(document_.FileName().c_str()));
+    if (look.get() < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) {
+            return document_.Looked(std::nullopt);
+        }
+        return document_.Looked(FileStamp{});
+    }
+    FileSystem::Status status;
+    if (files_.Stat(look.get(), status) != 0) {
+        return document_.Looked(FileStamp{});
+    }
+    seen_.emplace(std::move(look), status.stamp);
+    return document_.Looked(status.stamp);
+}
+
+// The save goes into the file the last look found, at the size it had then: the held file, or
+// the other file the user agreed to write over.
+Step SaveSession::WriteSave() {
+    const PendingSave pending = *document_.Pending();
+    const bool intoHeld = held_ && held_->IsFileOf(pending.target);
+    if (!intoHeld && !seen_) {
+        throw std::logic_error("SaveSession: a write without a file to write");
+    }
+    const HeldFile& target = intoHeld ? *held_ : *seen_;
+    try {
+        SavedState saved = SaveState(document_.FileName(), pending.values, pending.format, files_,
+                                     ExpectedFile{target, pending.target.size});
+        held_.emplace(std::move(saved.file));
+        seen_.reset();
+        return document_.Written(saved.record, saved.warning);
+    } catch (const StateError& error) {
+        if (error.ChangedTheFile() && !intoHeld) {
+            held_ = std::move(seen_);
+        }
+        return Failed(error);
+    }
+}
+
+Step SaveSession::WriteUndo() {
+    try {
+        UndoneState undone = UndoSave(*document_.LastSave(), *held_, files_);
+        return document_.Undone(undone.stamp, undone.warning);
+    } catch (const StateError& error) {
+        return Failed(error);
+    }
+}
+
+Step SaveSession::Failed(const StateFailure& failure) {
+    seen_.reset();
+    return document_.Failed(failure, held_ ? held_->Now() : std::nullopt);
+}
+
+}  // namespace Process

@@ -1,0 +1,50 @@
+#include "state/words/window_words.h"
+
+#include <utility>
+
+// lupdate finds the texts below by these marks; here they only mark.
+#ifndef QT_TRANSLATE_NOOP
+#define QT_TRANSLATE_NOOP(context, text) (text)
+#endif
+
+namespace Process {
+namespace {
+
+// The .ts files know these texts by the window's context.
+constexpr const char* kContext = "frmEditor";
+constexpr const char* kTeam = TOLVRANE_TEAM;
+constexpr const char* kWebAddress = TOLVRANE_HOMEPAGE;
+constexpr const char* kEmailAddress = TOLVRANE_CONTACT;
+
+}  // namespace
+
+WindowWords::WindowWords(Translate translate) : book_(kContext, std::move(translate)) {}
+
+std::string WindowWords::AppName() const {
+    return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Tolvrane Save State Editor"));
+}
+
+std::string WindowWords::Title(const std::string& file) const {
+    return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "%1[*] — %2"), {file, AppName()});
+}
+
+std::string WindowWords::SaveChangesQuestion(const std::string& file) const {
+    return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Save changes to %1?"), {file});
+}
+
+std::string WindowWords::NoLongerExists(const std::string& file) const {
+    return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "%1 no longer exists."), {file});
+}
+
+std::string WindowWords::AboutTitle() const {
+    return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "About Tolvrane Editor"));
+}
+
+std::string WindowWords::AboutText() const {
+    return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Programmed by: ")) + kTeam + '\n' +
+           book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Offsets by: ")) + kTeam + '\n' +
+           book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Bugtestor: ")) + kTeam + "\n\n" +
+           kWebAddress + '\n' + kEmailAddress;
+}
+
+}  // namespace Process

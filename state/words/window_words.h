@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+
+#include "state/words/phrase_book.h"
+
+namespace Process {
+
+// The editor's own words around a document: its title, the question before unsaved edits are
+// lost, a file gone from its name, and About; in the user's language through `translate`.
+class WindowWords {
+public:
+    explicit WindowWords(Translate translate = {});
+
+    [[nodiscard]] std::string AppName() const;
+    // The title with `file` open, "[*]" where the unsaved marker goes.
+    [[nodiscard]] std::string Title(const std::string& file) const;
+    [[nodiscard]] std::string SaveChangesQuestion(const std::string& file) const;
+    [[nodiscard]] std::string NoLongerExists(const std::string& file) const;
+    [[nodiscard]] std::string AboutTitle() const;
+    // The credits, a line each.
+    [[nodiscard]] std::string AboutText() const;
+
+private:
+    PhraseBook book_;
+};
+
+}  // namespace Process
