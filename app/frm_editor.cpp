@@ -17,25 +17,22 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QScopedValueRollback>
 #include <QStatusBar>
 
-#include "app/app_info.h"
 #include "app/busy_cursor.h"
 #include "app/caption_fit.h"
 #include "app/check_box_style.h"
 #include "app/chosen_name.h"
-#include "app/command_words.h"
-#include "app/failure_text.h"
 #include "app/file_drop.h"
 #include "app/fill_tool_tips.h"
 #include "app/open_dialog.h"
 #include "app/qt_dialogs.h"
+#include "app/qt_translation.h"
 #include "app/status_line.h"
 #include "app/twips.h"
 #include "app/typing_limit.h"
-#include "state/format/display_name.h"
-#include "state/format/save_texts.h"
-#include "state/format/state_error.h"
+#include "state/words/window_words.h"
 
 namespace {
 
@@ -118,8 +115,8 @@ frmEditor::frmEditor(QWidget* parent)
 
 frmEditor::frmEditor(std::unique_ptr<EditorDialogs> dialogs, Process::FileSystem& files,
                      QWidget* parent)
-    : QMainWindow(parent), dialogs_(std::move(dialogs)), session_(files) {
-    setWindowTitle(tr("Tolvrane Save State Editor"));
+    : QMainWindow(parent), dialogs_(std::move(dialogs)), session_(files, QtTranslation) {
+    setWindowTitle(QString::fromStdString(session_.Doc().Title()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                    Qt::WindowCloseButtonHint);
@@ -300,37 +297,13 @@ void frmEditor::mnuFileExit_Click() {
 }
 
 void frmEditor::mnuFileAbout_Click() {
-    const QString team = QString::fromUtf8(AppInfo::kTeam);
-    const QStringList lines{
-        tr("Programmed by: ") + team,
-        tr("Offsets by: ") + team,
-        tr("Bugtestor: ") + team,
-        QString(),
-        QString::fromUtf8(AppInfo::kWebAddress),
-        QString::fromUtf8(AppInfo::kEmailAddress),
-    };
-    dialogs_->ShowAbout(this, tr("About Tolvrane Editor"), lines.join(u'\n'));
+    const Process::WindowWords words(QtTranslation);
+    dialogs_->ShowAbout(this, QString::fromStdString(words.AboutTitle()),
+                        QString::fromStdString(words.AboutText()));
 }
 
-// The boxes keep their texts, which no longer match the file once the undo put anything back:
-// then, and only then, the session has no save left to undo.
 void frmEditor::mnuEditUndoSave_Click() {
-    if (!session_.CanUndo()) {
-        return;
-    }
-    std::optional<Process::StateFailure> warning;
-    const std::optional<Process::StateFailure> failure =
-        RunBusy([&] { warning = session_.Undo(); });
-    if (!session_.CanUndo()) {
-        inFile_.reset();
-        setWindowModified(true);
-    }
-    lblStatus->Say(!failure                    ? CommandWords::Undone(ShownName())
-                   : failure->ChangedTheFile() ? CommandWords::UndoStopped(ShownName())
-                                               : CommandWords::NothingUndone(ShownName()));
-    if (warning) {
-        ShowWarning(*warning);
-    }
+    Finish(RunBusy([&] { return session_.Undo(); }));
 }
 
 void frmEditor::closeEvent(QCloseEvent* event) {
@@ -389,10 +362,10 @@ bool frmEditor::eventFilter(QObject* watched, QEvent* event) {
 
 // True when the window may go on: nothing unsaved, the edits saved, or the user let them go.
 bool frmEditor::MaybeSave() {
-    if (!isWindowModified() || !session_.HasFile()) {
+    if (!session_.Doc().Modified()) {
         return true;
     }
-    switch (dialogs_->Ask(this, tr("Save changes to %1?").arg(ShownName()),
+    switch (dialogs_->Ask(this, QString::fromStdString(session_.Doc().SaveChangesQuestion()),
                           QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
                           QMessageBox::Save, QMessageBox::Cancel)) {
         case QMessageBox::Save:
@@ -404,71 +377,23 @@ bool frmEditor::MaybeSave() {
     }
 }
 
-// Nothing is written before every text can be stored as the user agreed: a text stored as
-// another number only when the user says so, and so with another program's change. A file that is
-// gone is not made again. Once saved, the boxes show what the file now holds.
+// The document decides what is asked and in which order; the window asks and shows the outcome.
 bool frmEditor::Save() {
-    if (!session_.HasFile()) {
+    if (!session_.Doc().CanSave()) {
         return false;
     }
     const Process::EditorValues values = CurrentValues();
     const Process::NumberFormat format = UserNumberFormat();
-    if (!AgreeToTexts(values, format)) {
-        lblStatus->Say(CommandWords::NothingSaved(ShownName()));
-        return false;
+    Process::Step step = RunBusy([&] { return session_.Save(values, format); });
+    while (step.kind == Process::Step::Kind::Ask) {
+        const bool save =
+            dialogs_->Ask(this, QString::fromStdString(step.words),
+                          QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
+                          QMessageBox::Cancel) == QMessageBox::Save;
+        step = RunBusy([&] { return session_.Answer(save); });
     }
-    const Process::DiskChange change = session_.ChangeOnDisk();
-    if (change == Process::DiskChange::Gone) {
-        dialogs_->ShowError(this, tr("%1 no longer exists.").arg(ShownName()));
-        lblStatus->Say(CommandWords::NothingSavedGone(ShownName()));
-        return false;
-    }
-    const bool overwriteChange = change == Process::DiskChange::Changed;
-    if (overwriteChange && !AskToSaveOverChange()) {
-        lblStatus->Say(CommandWords::NothingSaved(ShownName()));
-        return false;
-    }
-    std::optional<Process::SaveOutcome> outcome;
-    if (const std::optional<Process::StateFailure> failure =
-            RunBusy([&] { outcome = session_.Save(values, format, overwriteChange); })) {
-        if (failure->ChangedTheFile()) {
-            inFile_.reset();
-            lblStatus->Say(CommandWords::SaveStopped(ShownName()));
-        } else {
-            lblStatus->Say(CommandWords::NothingSaved(ShownName()));
-        }
-        return false;
-    }
-    ShowTexts(outcome->stored);
-    KeepAsInFile();
-    lblStatus->Say(CommandWords::Saved(ShownName(), *inFile_));
-    if (outcome->warning) {
-        ShowWarning(*outcome->warning);
-    }
-    return true;
-}
-
-// A refused text is shown as a failure; texts a save reads as another number are asked about
-// once, together.
-bool frmEditor::AgreeToTexts(const Process::EditorValues& values,
-                             const Process::NumberFormat& format) {
-    std::vector<Process::ReadAsOther> others;
-    try {
-        others = Process::TextsReadAsOther(values, format);
-    } catch (const Process::StateError& error) {
-        dialogs_->ShowError(this, FailureText::Of(error));
-        return false;
-    }
-    return others.empty() ||
-           dialogs_->Ask(this, CommandWords::ReadAsOtherQuestion(others),
-                         QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
-                         QMessageBox::Cancel) == QMessageBox::Save;
-}
-
-bool frmEditor::AskToSaveOverChange() {
-    return dialogs_->Ask(this, CommandWords::ChangedOnDiskQuestion(ShownName(), session_.Since()),
-                         QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
-                         QMessageBox::Cancel) == QMessageBox::Save;
+    Finish(step);
+    return step.done;
 }
 
 void frmEditor::LoadChosen(const ChosenName& chosen) {
@@ -487,46 +412,41 @@ void frmEditor::LoadChosen(const ChosenName& chosen) {
 
 // A refused file changes nothing but the folder the Open dialog starts in.
 void frmEditor::Load(const std::string& fileName) {
-    Process::EditorValues values;
-    if (RunBusy([&] { values = session_.Load(fileName); })) {
+    const Process::Step step = RunBusy([&] { return session_.Load(fileName, CurrentValues()); });
+    if (session_.Doc().LastFailure()) {
         OSdlg->Refused(QFile::decodeName(QByteArray::fromStdString(fileName)));
-        SayNothingLoaded();
+        Finish(step);
         return;
     }
     OSdlg->Loaded(fileName);
-    ShowFileInTitle();
-    ShowTexts(values);
-    KeepAsInFile();
+    Finish(step);
     SelectForTyping();
-    mnuFileSave->setEnabled(true);
-    lblStatus->Say(CommandWords::Loaded(ShownName(), values));
 }
 
 void frmEditor::SayNothingLoaded() {
-    lblStatus->Say(CommandWords::NothingLoaded(session_.HasFile() ? ShownName() : QString()));
+    session_.LoadCancelled();
+    ShowDocument();
 }
 
-void frmEditor::ShowFileInTitle() {
-    setWindowTitle(tr("%1[*] — %2").arg(ShownName(), tr("Tolvrane Save State Editor")));
-}
-
-// The file's own name, without its folder, with any byte that is not text shown as \xHH.
-QString frmEditor::ShownName() const {
-    const std::string name = std::filesystem::path(session_.FileName()).filename().native();
-    return QString::fromStdString(Process::DisplayName(name));
+// Shows what the document now says: the texts, the title and its marker, the status line and
+// the commands that can act.
+void frmEditor::ShowDocument() {
+    const Process::Document& document = session_.Doc();
+    ShowTexts(document.Shown());
+    setWindowTitle(QString::fromStdString(document.Title()));
+    setWindowModified(document.Modified());
+    lblStatus->Say(QString::fromStdString(document.Status()));
+    mnuFileSave->setEnabled(document.CanSave());
+    mnuEditUndoSave->setEnabled(document.CanUndo());
 }
 
 // Edits back to what the file holds clear the marker again.
 void frmEditor::MarkEdited() {
-    if (session_.HasFile()) {
-        setWindowModified(!inFile_ || CurrentValues() != *inFile_);
+    if (showing_) {
+        return;
     }
-}
-
-// The texts and ticks now shown are the file's.
-void frmEditor::KeepAsInFile() {
-    inFile_ = CurrentValues();
-    setWindowModified(false);
+    session_.Show(CurrentValues());
+    setWindowModified(session_.Doc().Modified());
 }
 
 // Typing into the box with the focus replaces its text; before the window is first shown, that is
@@ -552,6 +472,7 @@ Process::EditorValues frmEditor::CurrentValues() const {
 
 // A box that already shows its text keeps it, and with it the undo of the typing.
 void frmEditor::ShowTexts(const Process::EditorValues& values) {
+    const QScopedValueRollback<bool> showing(showing_, true);
     const auto show = [](QLineEdit& box, const std::string& text) {
         if (const QString shown = QString::fromStdString(text); box.text() != shown) {
             box.setText(shown);
@@ -562,28 +483,24 @@ void frmEditor::ShowTexts(const Process::EditorValues& values) {
     show(*txtHPR, values.hitPointsRight);
 }
 
-// Runs a command of the session; returns its failure, once shown. The busy pointer is back, and
-// Undo Save shows whether the session can undo, before a failure is shown, so the message box gets
-// the normal pointer.
-std::optional<Process::StateFailure> frmEditor::RunBusy(const std::function<void()>& command) {
-    std::optional<Process::StateFailure> failure;
-    {
-        const BusyCursor busy;
-        try {
-            command();
-        } catch (const Process::StateError& error) {
-            failure = static_cast<const Process::StateFailure&>(error);
-        }
-    }
-    mnuEditUndoSave->setEnabled(session_.CanUndo());
-    if (failure) {
-        dialogs_->ShowError(this, FailureText::Of(*failure));
-    }
-    return failure;
+// Runs a command of the session under the busy pointer, which is back before any message box.
+Process::Step frmEditor::RunBusy(const std::function<Process::Step()>& command) {
+    const BusyCursor busy;
+    return command();
 }
 
-// A command that was done all the same: a save or an undo whose last close failed once every
-// part was written and flushed.
-void frmEditor::ShowWarning(const Process::StateFailure& warning) {
-    dialogs_->ShowWarning(this, FailureText::OfWarning(warning));
+// A command has ended: the message it left, then what the document says.
+void frmEditor::Finish(const Process::Step& step) {
+    ShowDocument();
+    const QString words = QString::fromStdString(step.words);
+    switch (step.message) {
+        case Process::Step::Message::Error:
+            dialogs_->ShowError(this, words);
+            break;
+        case Process::Step::Message::Warning:
+            dialogs_->ShowWarning(this, words);
+            break;
+        case Process::Step::Message::None:
+            break;
+    }
 }

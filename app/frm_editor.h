@@ -9,11 +9,9 @@
 #include <QMainWindow>
 
 #include "app/editor_dialogs.h"
-#include "state/format/editor_values.h"
 #include "state/files/file_system.h"
+#include "state/format/editor_values.h"
 #include "state/session/save_session.h"
-#include "state/format/save_texts.h"
-#include "state/format/state_error.h"
 
 class ChosenName;
 class OpenDialog;
@@ -68,29 +66,21 @@ private:
 
     [[nodiscard]] bool MaybeSave();
     [[nodiscard]] bool Save();
-    [[nodiscard]] bool AgreeToTexts(const Process::EditorValues& values,
-                                    const Process::NumberFormat& format);
-    [[nodiscard]] bool AskToSaveOverChange();
     void LoadChosen(const ChosenName& chosen);
     void Load(const std::string& fileName);
     void SayNothingLoaded();
-    void ShowFileInTitle();
-    [[nodiscard]] QString ShownName() const;
+    void ShowDocument();
     void MarkEdited();
-    void KeepAsInFile();
     void SelectForTyping();
 
     [[nodiscard]] Process::EditorValues CurrentValues() const;
     void ShowTexts(const Process::EditorValues& values);
-    [[nodiscard]] std::optional<Process::StateFailure> RunBusy(
-        const std::function<void()>& command);
-    void ShowWarning(const Process::StateFailure& warning);
+    [[nodiscard]] Process::Step RunBusy(const std::function<Process::Step()>& command);
+    void Finish(const Process::Step& step);
 
     const std::unique_ptr<EditorDialogs> dialogs_;
     Process::SaveSession session_;
-    // The texts and ticks as the file holds them since the last load or save; nothing after an
-    // undo, whose texts the window does not know.
-    std::optional<Process::EditorValues> inFile_;
+    bool showing_ = false;  // the document's texts are being shown, not typed
 
     QLineEdit* txtGold = nullptr;
     QLineEdit* txtHPL = nullptr;

@@ -28,16 +28,16 @@
 #include <string_view>
 #include <vector>
 
+#include "state/files/process.h"
+#include "state/format/state_error.h"
 #include "state/numbers/decimal.h"
-#include "state/words/failure_words.h"
 #include "state/numbers/hex.h"
 #include "state/numbers/lenient_number.h"
 #include "state/numbers/number_scanner.h"
-#include "state/files/process.h"
-#include "state/session/save_session.h"
-#include "state/format/state_error.h"
 #include "state/numbers/strict_number.h"
 #include "state/numbers/word.h"
+#include "state/session/save_session.h"
+#include "state/words/failure_words.h"
 
 namespace {
 

@@ -87,6 +87,10 @@
         <translation>%1 geladen: Gold %2, Trefferpunkte %3 und %4</translation>
     </message>
     <message>
+        <source>Loaded %1: gold %2, hit points %3 and %4; the boxes still ticked make the next save fill: %5</source>
+        <translation>%1 geladen: Gold %2, Trefferpunkte %3 und %4; die noch angekreuzten Kästchen lassen das nächste Speichern auffüllen: %5</translation>
+    </message>
+    <message>
         <source>spells</source>
         <translation>Zauber</translation>
     </message>

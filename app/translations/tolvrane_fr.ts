@@ -87,6 +87,10 @@
         <translation>%1 chargé&#xa0;: or %2, points de vie %3 et %4</translation>
     </message>
     <message>
+        <source>Loaded %1: gold %2, hit points %3 and %4; the boxes still ticked make the next save fill: %5</source>
+        <translation>%1 chargé&#xa0;: or %2, points de vie %3 et %4&#xa0;; les cases encore cochées font remplir au prochain enregistrement&#xa0;: %5</translation>
+    </message>
+    <message>
         <source>spells</source>
         <translation>sorts</translation>
     </message>

@@ -151,8 +151,8 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
     if (command_ != Command::Save) {
         throw std::logic_error("Document::Written without a save");
     }
-    const bool keepUndo = record_ && !ChangesBytes(record) && SameFile(record_->stamp, record.stamp) &&
-                          !pending_->overChange;
+    const bool keepUndo = record_ && !ChangesBytes(record) &&
+                          SameFile(record_->stamp, record.stamp) && !pending_->overChange;
     if (!keepUndo) {
         record_ = record;
     }
@@ -162,7 +162,7 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
     Show(*inFile_);
     return Done(words_.Saved(shownName_, *inFile_),
                 warning ? WarningWords(*warning, translate_) : std::string(),
-                Step::Message::Warning);
+                Step::Message::Warning, true);
 }
 
 Step Document::StartUndo() {
@@ -187,7 +187,7 @@ Step Document::Undone(const FileStamp& stamp, const std::optional<StateFailure>&
     SetModified();
     return Done(words_.Undone(shownName_),
                 warning ? WarningWords(*warning, translate_) : std::string(),
-                Step::Message::Warning);
+                Step::Message::Warning, true);
 }
 
 // A command that changed any byte before it failed uses up the record of the last save, whose
@@ -217,14 +217,14 @@ Step Document::Abandon(const std::string& message) {
                 message);
 }
 
-Step Document::Done(std::string status, std::string message, Step::Message kind) {
+Step Document::Done(std::string status, std::string message, Step::Message kind, bool done) {
     status_ = std::move(status);
     command_ = Command::None;
     busy_ = false;
     pending_.reset();
     agreed_.reset();
     const Step::Message shown = message.empty() ? Step::Message::None : kind;
-    return {Step::Kind::Done, std::move(message), shown};
+    return {Step::Kind::Done, std::move(message), shown, done};
 }
 
 }  // namespace Process

@@ -30,6 +30,7 @@ struct Step {
     Kind kind = Kind::Done;
     std::string words{};
     Message message = Message::None;
+    bool done = false;  // Done: the save or the undo is in the file
 
     bool operator==(const Step&) const = default;
 };
@@ -117,7 +118,7 @@ public:
 private:
     enum class Command { None, Save, Undo };
     [[nodiscard]] Step Done(std::string status, std::string message = {},
-                            Step::Message kind = Step::Message::Error);
+                            Step::Message kind = Step::Message::Error, bool done = false);
     void SetModified();
 
     Translate translate_;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 
-
 namespace Process {
 
 inline constexpr double kLowestWord = -32768;

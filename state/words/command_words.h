@@ -5,8 +5,8 @@
 
 #include "state/format/editor_values.h"
 #include "state/format/last_command.h"
-#include "state/words/phrase_book.h"
 #include "state/format/save_texts.h"
+#include "state/words/phrase_book.h"
 
 namespace Process {
 

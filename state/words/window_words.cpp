@@ -43,8 +43,8 @@ std::string WindowWords::AboutTitle() const {
 std::string WindowWords::AboutText() const {
     return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Programmed by: ")) + kTeam + '\n' +
            book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Offsets by: ")) + kTeam + '\n' +
-           book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Bugtestor: ")) + kTeam + "\n\n" +
-           kWebAddress + '\n' + kEmailAddress;
+           book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Bugtestor: ")) + kTeam + "\n\n" + kWebAddress +
+           '\n' + kEmailAddress;
 }
 
 }  // namespace Process

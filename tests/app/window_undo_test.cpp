@@ -123,8 +123,8 @@ private slots:
         row("a cancelled save keeps it", {"load", "save", "edit", "cancelled save"}, true, true);
         row("a save that wrote a part drops it", {"load", "save", "edit", "partial failed save"},
             false, true);
-        row("a first save that wrote a part enables nothing", {"load", "partial failed save"},
-            false, false);
+        row("a first save that wrote a part enables nothing and leaves the values unsaved",
+            {"load", "partial failed save"}, false, true);
         row("a refused undo keeps it", {"load", "save", "refused undo"}, true, false);
         row("an undo that put nothing back keeps it", {"load", "save", "failed undo"}, true, false);
         row("an undo that put a part back drops it", {"load", "save", "partial undo"}, false, true);
