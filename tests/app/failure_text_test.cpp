@@ -1,8 +1,6 @@
 // The library's failure words reach the user through the window's translations: the facts pass
 // through whole, and each language has its own plural forms.
 
-#include "app/failure_text.h"
-
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -12,8 +10,10 @@
 #include <QLocale>
 #include <QTest>
 
+#include "app/qt_translation.h"
 #include "app/translations.h"
 #include "state/format/state_error.h"
+#include "state/words/failure_words.h"
 
 namespace {
 
@@ -213,7 +213,7 @@ private slots:
         QFETCH(StateFailure, failure);
         QFETCH(QString, words);
         const Translations translations(locale);
-        QCOMPARE(FailureText::Of(failure), words);
+        QCOMPARE(QString::fromStdString(Process::FailureWords(failure, QtTranslation)), words);
     }
 
     void warningInTheUserLanguage_data() {
@@ -245,7 +245,7 @@ private slots:
         const StateFailure warning =
             Saving({.kind = Failure::Close, .code = OnFire()},
                    {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints}, 3, {});
-        QCOMPARE(FailureText::OfWarning(warning), words);
+        QCOMPARE(QString::fromStdString(Process::WarningWords(warning, QtTranslation)), words);
     }
 };
 
