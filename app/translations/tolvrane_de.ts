@@ -447,6 +447,143 @@
     </message>
 </context>
 <context>
+    <name>InventoryWords</name>
+    <message>
+        <source>N. Items: %1</source>
+        <translation>N.-Gegenstände: %1</translation>
+    </message>
+    <message>
+        <source>Weapons: %1</source>
+        <translation>Waffen: %1</translation>
+    </message>
+    <message>
+        <source>Helms: %1</source>
+        <translation>Helme: %1</translation>
+    </message>
+    <message>
+        <source>Armors: %1</source>
+        <translation>Rüstungen: %1</translation>
+    </message>
+    <message>
+        <source>Shields: %1</source>
+        <translation>Schilde: %1</translation>
+    </message>
+    <message>
+        <source>Misc. &amp; Jades: %1</source>
+        <translation>Jaden &amp; Sonstiges: %1</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Schlüssel: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n N. Items</source>
+        <translation>
+            <numerusform>%n N.-Gegenstand</numerusform>
+            <numerusform>%n N.-Gegenstände</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Weapons</source>
+        <translation>
+            <numerusform>%n Waffe</numerusform>
+            <numerusform>%n Waffen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Helms</source>
+        <translation>
+            <numerusform>%n Helm</numerusform>
+            <numerusform>%n Helme</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Armors</source>
+        <translation>
+            <numerusform>%n Rüstung</numerusform>
+            <numerusform>%n Rüstungen</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Shields</source>
+        <translation>
+            <numerusform>%n Schild</numerusform>
+            <numerusform>%n Schilde</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Misc. items &amp; Jades</source>
+        <translation>
+            <numerusform>%n Jade oder sonstiger Gegenstand</numerusform>
+            <numerusform>%n Jaden &amp; sonstige Gegenstände</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Keys</source>
+        <translation>
+            <numerusform>%n Schlüssel</numerusform>
+            <numerusform>%n Schlüssel</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown pairs</source>
+        <translation>
+            <numerusform>%n unbekanntes Paar</numerusform>
+            <numerusform>%n unbekannte Paare</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free slots</source>
+        <translation>
+            <numerusform>%n freier Platz</numerusform>
+            <numerusform>%n freie Plätze</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unknown pairs: %1</source>
+        <translation>Unbekannte Paare: %1</translation>
+    </message>
+    <message>
+        <source>Free slots: %1</source>
+        <translation>Freie Plätze: %1</translation>
+    </message>
+    <message>
+        <source>Spells: %1, more than the %2 the list holds</source>
+        <translation>Zauber: %1, mehr als die %2, die die Liste fasst</translation>
+    </message>
+    <message>
+        <source>Spells: %1 of %2</source>
+        <translation>Zauber: %1 von %2</translation>
+    </message>
+    <message>
+        <source>After the save: %1; spells: %2, more than the %3 the list holds</source>
+        <translation>Nach dem Speichern: %1; Zauber: %2, mehr als die %3, die die Liste fasst</translation>
+    </message>
+    <message>
+        <source>After the save: %1; spells: %2 of %3</source>
+        <translation>Nach dem Speichern: %1; Zauber: %2 von %3</translation>
+    </message>
+    <message>
+        <source>The save replaces %1</source>
+        <translation>Das Speichern ersetzt %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>replaced %1; Undo Save takes them back</source>
+        <translation>
+            <numerusform>%1 ersetzt; „Speichern rückgängig machen“ stellt das Ersetzte wieder her</numerusform>
+            <numerusform>%1 ersetzt; „Speichern rückgängig machen“ holt sie zurück</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 und %2</translation>
+    </message>
+</context>
+<context>
     <name>OpenDialog</name>
     <message>
         <source>Zsnes Savestate (*.zs*)</source>

@@ -447,6 +447,143 @@
     </message>
 </context>
 <context>
+    <name>InventoryWords</name>
+    <message>
+        <source>N. Items: %1</source>
+        <translation>Objets de type N&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Weapons: %1</source>
+        <translation>Armes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Helms: %1</source>
+        <translation>Casques&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Armors: %1</source>
+        <translation>Armures&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Shields: %1</source>
+        <translation>Boucliers&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Misc. &amp; Jades: %1</source>
+        <translation>Objets divers &amp; jades&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Clés&#xa0;: %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n N. Items</source>
+        <translation>
+            <numerusform>%n objet de type N</numerusform>
+            <numerusform>%n objets de type N</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Weapons</source>
+        <translation>
+            <numerusform>%n arme</numerusform>
+            <numerusform>%n armes</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Helms</source>
+        <translation>
+            <numerusform>%n casque</numerusform>
+            <numerusform>%n casques</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Armors</source>
+        <translation>
+            <numerusform>%n armure</numerusform>
+            <numerusform>%n armures</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Shields</source>
+        <translation>
+            <numerusform>%n bouclier</numerusform>
+            <numerusform>%n boucliers</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Misc. items &amp; Jades</source>
+        <translation>
+            <numerusform>%n objet divers ou jade</numerusform>
+            <numerusform>%n objets divers &amp; jades</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n Keys</source>
+        <translation>
+            <numerusform>%n clé</numerusform>
+            <numerusform>%n clés</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n unknown pairs</source>
+        <translation>
+            <numerusform>%n paire inconnue</numerusform>
+            <numerusform>%n paires inconnues</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>%n free slots</source>
+        <translation>
+            <numerusform>%n emplacement libre</numerusform>
+            <numerusform>%n emplacements libres</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>Unknown pairs: %1</source>
+        <translation>Paires inconnues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Free slots: %1</source>
+        <translation>Emplacements libres&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Spells: %1, more than the %2 the list holds</source>
+        <translation>Sorts&#xa0;: %1, plus que les %2 que contient la liste</translation>
+    </message>
+    <message>
+        <source>Spells: %1 of %2</source>
+        <translation>Sorts&#xa0;: %1 sur %2</translation>
+    </message>
+    <message>
+        <source>After the save: %1; spells: %2, more than the %3 the list holds</source>
+        <translation>Après l’enregistrement&#xa0;: %1&#xa0;; sorts&#xa0;: %2, plus que les %3 que contient la liste</translation>
+    </message>
+    <message>
+        <source>After the save: %1; spells: %2 of %3</source>
+        <translation>Après l’enregistrement&#xa0;: %1&#xa0;; sorts&#xa0;: %2 sur %3</translation>
+    </message>
+    <message>
+        <source>The save replaces %1</source>
+        <translation>L’enregistrement remplace %1</translation>
+    </message>
+    <message numerus="yes">
+        <source>replaced %1; Undo Save takes them back</source>
+        <translation>
+            <numerusform>remplacement de %1&#xa0;; «&#xa0;Annuler l’enregistrement&#xa0;» annule ce remplacement</numerusform>
+            <numerusform>remplacement de %1&#xa0;; «&#xa0;Annuler l’enregistrement&#xa0;» les rétablit</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 et %2</translation>
+    </message>
+</context>
+<context>
     <name>OpenDialog</name>
     <message>
         <source>Zsnes Savestate (*.zs*)</source>

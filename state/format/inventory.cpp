@@ -1,0 +1,120 @@
+#include "state/format/inventory.h"
+
+#include <algorithm>
+#include <numeric>
+#include <optional>
+#include <vector>
+
+#include "state/format/fills.h"
+#include "state/format/state_error.h"
+
+namespace Process {
+namespace {
+
+struct Pair {
+    std::uint8_t id = 0;
+    std::uint8_t category = 0;
+    bool operator==(const Pair&) const = default;
+};
+
+[[nodiscard]] constexpr bool IsFree(Pair pair) {
+    return pair == Pair{};
+}
+
+// The item box whose fill writes `pair`. A pair with id 0 and another category, or with category
+// 0 and an id past 35, is written by no fill and so has no kind: it counts as unknown, not as free
+// and not as an N. Item, so that the user sees it before a fill replaces it.
+[[nodiscard]] std::optional<std::size_t> KindOf(Pair pair) {
+    for (std::size_t box = 0; box < kItemBoxCount; ++box) {
+        for (const IdRun& run : kItemBoxFills[box]) {
+            if (pair.category == run.category && pair.id >= run.first && pair.id <= run.last) {
+                return box;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+[[nodiscard]] std::vector<Pair> PairsOf(std::span<const std::uint8_t> list) {
+    std::vector<Pair> pairs;
+    for (std::size_t at = 0; at + 1 < list.size(); at += 2) {
+        pairs.push_back({list[at], list[at + 1]});
+    }
+    return pairs;
+}
+
+void Count(Pair pair, ItemCounts& counts) {
+    if (const std::optional<std::size_t> kind = KindOf(pair)) {
+        ++counts.kinds[*kind];
+    } else {
+        ++counts.unknown;
+    }
+}
+
+[[nodiscard]] Inventory CountedItems(std::span<const std::uint8_t> list) {
+    Inventory inventory;
+    for (const Pair pair : PairsOf(list)) {
+        if (IsFree(pair)) {
+            ++inventory.freeSlots;
+        } else {
+            Count(pair, inventory.items);
+        }
+    }
+    return inventory;
+}
+
+void CheckSize(std::span<const std::uint8_t> file, const std::string& fileName) {
+    if (file.size() < kMinimumSize) {
+        throw StateError({.kind = Failure::TooShort, .file = fileName, .size = file.size()});
+    }
+}
+
+[[nodiscard]] std::span<const std::uint8_t> ItemListOf(std::span<const std::uint8_t> file) {
+    return file.subspan(kItemListPosition - 1, kItemListWidth);
+}
+
+}  // namespace
+
+std::size_t ItemCounts::Total() const {
+    return std::accumulate(kinds.begin(), kinds.end(), unknown);
+}
+
+Inventory InventoryOf(std::span<const std::uint8_t> file, const std::string& fileName) {
+    CheckSize(file, fileName);
+    Inventory inventory = CountedItems(ItemListOf(file));
+    inventory.spellCount = file[kSpellCountPosition - 1];
+    return inventory;
+}
+
+Inventory InventoryAfter(const Inventory& now, const EditorValues& ticks) {
+    const FillOutcome fills = ApplyFills(ticks);
+    Inventory after = fills.itemList ? CountedItems(*fills.itemList) : now;
+    after.spellCount = fills.spells ? kAllSpellsCount : now.spellCount;
+    return after;
+}
+
+ItemCounts ReplacedBy(std::span<const std::uint8_t> file, const EditorValues& ticks,
+                      const std::string& fileName) {
+    CheckSize(file, fileName);
+    const FillOutcome fills = ApplyFills(ticks);
+    ItemCounts replaced;
+    if (!fills.itemList) {
+        return replaced;
+    }
+    // The fill's pairs not yet matched with one the file holds now.
+    std::vector<Pair> unmatched = PairsOf(*fills.itemList);
+    for (const Pair pair : PairsOf(ItemListOf(file))) {
+        if (IsFree(pair)) {
+            continue;
+        }
+        if (const auto kept = std::find(unmatched.begin(), unmatched.end(), pair);
+            kept != unmatched.end()) {
+            unmatched.erase(kept);
+        } else {
+            Count(pair, replaced);
+        }
+    }
+    return replaced;
+}
+
+}  // namespace Process
