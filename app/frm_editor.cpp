@@ -17,8 +17,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPlainTextEdit>
 #include <QScopedValueRollback>
 #include <QStatusBar>
+#include <QVBoxLayout>
 
 #include "app/busy_cursor.h"
 #include "app/caption_fit.h"
@@ -136,15 +138,25 @@ void frmEditor::LoadFile(const std::string& fileName) {
     }
 }
 
+// The client area keeps its controls where they stand; what the file holds is shown below it.
 void frmEditor::CreateControls() {
-    auto* const clientArea = new QWidget(this);
+    auto* const editorArea = new QWidget(this);
+    editorArea->setObjectName(QStringLiteral("editorArea"));
+    auto* const layout = new QVBoxLayout(editorArea);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    setCentralWidget(editorArea);
+
+    auto* const clientArea = new QWidget(editorArea);
     clientArea->setObjectName(QStringLiteral("clientArea"));
     clientArea->setFixedSize(Pixels(kClientArea).size());
     clientArea->setFont(FormFont());
-    setCentralWidget(clientArea);
+    layout->addWidget(clientArea);
 
     CreateValueBoxes(*clientArea);
     CreateItemBoxes(*clientArea);
+    CreateInventoryView(*editorArea);
+    layout->addWidget(txtInventory);
     SetFocusOrder();
     OSdlg = new OpenDialog(this);
     OSdlg->setObjectName(QStringLiteral("OSdlg"));
@@ -204,11 +216,52 @@ void frmEditor::CreateItemBoxes(QWidget& clientArea) {
     }
 }
 
+// Read-only, and a stop of the focus order, so that the keyboard and a screen reader reach it.
+// The ten counts stand in two columns, a tab between the two of a row.
+void frmEditor::CreateInventoryView(QWidget& editorArea) {
+    txtInventory = new QPlainTextEdit(&editorArea);
+    txtInventory->setObjectName(QStringLiteral("txtInventory"));
+    txtInventory->setAccessibleName(tr("Inventory in the file"));
+    txtInventory->setReadOnly(true);
+    txtInventory->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
+    txtInventory->setFocusPolicy(Qt::StrongFocus);
+    txtInventory->setTabChangesFocus(true);
+    txtInventory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    txtInventory->setFont(FormFont());
+    txtInventory->setFrameShape(QFrame::NoFrame);
+    const int margin = Pixels(kFrameMargin).width();
+    txtInventory->document()->setDocumentMargin(margin);
+    txtInventory->setTabStopDistance(Pixels(kClientArea).width() / 2.0 - margin);
+    const int lines = 8;
+    txtInventory->setFixedHeight(lines * QFontMetrics(FormFont()).lineSpacing() +
+                                 2 * static_cast<int>(txtInventory->document()->documentMargin()));
+    ShowInventory();
+}
+
+void frmEditor::ShowInventory() {
+    const Process::Document& document = session_.Doc();
+    const std::vector<std::string> counts = document.InventoryLines();
+    QStringList rows;
+    for (std::size_t i = 0; i < counts.size(); i += 2) {
+        QString row = QString::fromStdString(counts[i]);
+        if (i + 1 < counts.size()) {
+            row += u'\t' + QString::fromStdString(counts[i + 1]);
+        }
+        rows << row;
+    }
+    for (const std::string& line : document.NextSaveLines()) {
+        rows << QString::fromStdString(line);
+    }
+    if (const QString text = rows.join(u'\n'); txtInventory->toPlainText() != text) {
+        txtInventory->setPlainText(text);
+    }
+}
+
 // The Shields box comes last although it heads the right column.
 void frmEditor::SetFocusOrder() {
-    const std::array<QWidget*, 11> order{
+    const std::array<QWidget*, 12> order{
         txtGold,    txtHPL,   txtHPR,     chkItem[0], chkItem[1], chkItem[2],
-        chkItem[3], chkSpell, chkItem[5], chkItem[6], chkItem[4],
+        chkItem[3], chkSpell, chkItem[5], chkItem[6], chkItem[4], txtInventory,
     };
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
@@ -438,6 +491,7 @@ void frmEditor::ShowDocument() {
     lblStatus->Say(QString::fromStdString(document.Status()));
     mnuFileSave->setEnabled(document.CanSave());
     mnuEditUndoSave->setEnabled(document.CanUndo());
+    ShowInventory();
 }
 
 // Edits back to what the file holds clear the marker again.
@@ -447,6 +501,7 @@ void frmEditor::MarkEdited() {
     }
     session_.Show(CurrentValues());
     setWindowModified(session_.Doc().Modified());
+    ShowInventory();
 }
 
 // Typing into the box with the focus replaces its text; before the window is first shown, that is

@@ -21,13 +21,15 @@ class QAction;
 class QCheckBox;
 class QLineEdit;
 class QMimeData;
+class QPlainTextEdit;
 
 // The editor's one window: three value boxes, the "Have all" boxes and the File, Edit and About
 // menu commands, which move values between the controls and the document's save session.
 //
 // Every control's Qt object name is its name here; a member of a control array adds its index
 // after an underscore: Label1_0 and Label1_1, chkItem_0 .. chkItem_6. The client area below the
-// menu bar is the central widget "clientArea"; below it, the status bar "statusBar" holds the line
+// menu bar is "clientArea"; below it, "txtInventory" shows what the file's item and spell lists
+// hold and what the next save leaves there, and the status bar "statusBar" holds the line
 // "lblStatus" that says what the last command did.
 class frmEditor : public QMainWindow {
     Q_OBJECT
@@ -52,6 +54,7 @@ private:
     void CreateControls();
     void CreateValueBoxes(QWidget& clientArea);
     void CreateItemBoxes(QWidget& clientArea);
+    void CreateInventoryView(QWidget& editorArea);
     void SetFocusOrder();
     void CreateMenus();
     void CreateStatusLine();
@@ -70,6 +73,7 @@ private:
     void Load(const std::string& fileName);
     void SayNothingLoaded();
     void ShowDocument();
+    void ShowInventory();
     void MarkEdited();
     void SelectForTyping();
 
@@ -91,4 +95,5 @@ private:
     QAction* mnuFileSave = nullptr;
     QAction* mnuEditUndoSave = nullptr;
     StatusLine* lblStatus = nullptr;
+    QPlainTextEdit* txtInventory = nullptr;
 };

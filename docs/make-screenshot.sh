@@ -1,6 +1,7 @@
 #!/bin/bash
 # Takes docs/screenshot.png: the built editor under Xvfb, started on a save state with gold 1500
-# and hit points 80 and 120, with two boxes ticked and the status line saying what the load read.
+# and hit points 80 and 120 and a few items, with two boxes ticked, the inventory and what the
+# next save leaves, and the status line saying what the load read.
 # Usage: docs/make-screenshot.sh [path/to/tolvrane-editor]. Needs xvfb, xdotool and imagemagick.
 set -euo pipefail
 
@@ -16,6 +17,10 @@ put() { printf "$2" | dd of="$state" bs=1 seek=$(($1 - 1)) conv=notrunc status=n
 put 3976 '\xdc\x05\x00\x00'
 put 5334 '\x50\x00'
 put 5336 '\x78\x00'
+# Five spells, and three N. Items and two weapons in the item list.
+put 5349 '\x05'
+put 5412 '\x01\x02\x03\x04\x05'
+put 5428 '\x01\x00\x02\x00\x03\x00\x01\x01\x02\x01'
 
 "$editor" "$state" &
 stop_on_exit $!
@@ -23,7 +28,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible \
     --name '^slot1\.zs1 — Tolvrane Save State Editor$' | head -n 1)
 xdotool windowfocus --sync "$window"
 # From the gold box: tick "Have all Weapons" and "Have all Spells", then back to the gold box.
-xdotool key Tab Tab Tab Tab space Tab Tab Tab space Tab Tab Tab Tab End
+xdotool key Tab Tab Tab Tab space Tab Tab Tab space Tab Tab Tab Tab Tab End
 # The keys are sent at once but painted later: take pictures until two in a row agree.
 shoot() { import -window "$window" -depth 8 "rgb:$work/$1"; }
 shoot shot.rgb

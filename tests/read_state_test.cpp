@@ -7,6 +7,7 @@
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
 #include "state/files/process.h"
+#include "state/format/inventory.h"
 #include "state/format/state_error.h"
 #include "system_features.h"
 
@@ -88,12 +89,13 @@ TEST_F(ReadStateTest, HoldsTheFileLoadedWhileTheResultLives) {
         const FileStamp stamp = loaded.file.Stamp();
         EXPECT_EQ(stamp.size, original.size());
         EXPECT_EQ(loaded.file.Now(), stamp);
+        EXPECT_EQ(loaded.inventory, InventoryBytesOf(original)) << "the inventory read too";
         std::filesystem::remove(path);
         EXPECT_EQ(loaded.file.Now().value_or(FileStamp{}).inode, stamp.inode)
             << "the file loaded is still there to examine";
     }
     EXPECT_EQ(files.OpenDescriptors(), 0u);
-    EXPECT_EQ(files.Trace(), "look stat open read 3975+4 read 5333+4 close stat stat close(look)");
+    EXPECT_EQ(files.Trace(), "look stat open read 3975+4 read 5333+190 close stat stat close(look)");
     EXPECT_TRUE(files.Calls().front().pathOnly);
 }
 

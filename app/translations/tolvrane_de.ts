@@ -803,5 +803,9 @@
         <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
         <translation>Der Name von „%1“ enthält möglicherweise Bytes, die kein Text sind (angezeigt als �). Daher kann der Editor nicht sicherstellen, dass er genau diese Datei öffnet. Es wurde nichts geladen. Benennen Sie die Datei um oder geben Sie ihren Namen auf der Befehlszeile an.</translation>
     </message>
+    <message>
+        <source>Inventory in the file</source>
+        <translation>Inventar in der Datei</translation>
+    </message>
 </context>
 </TS>

@@ -803,5 +803,9 @@
         <source>The name of &quot;%1&quot; may have bytes that are not text (shown as �), so the editor cannot be sure that it would open that very file. Nothing was loaded. Rename the file, or give its name on the command line.</source>
         <translation>Le nom de «&#xa0;%1&#xa0;» contient peut-être des octets qui ne sont pas du texte (affichés sous la forme �)&#xa0;: l’éditeur ne peut donc pas être sûr d’ouvrir ce fichier-là. Rien n’a été chargé. Renommez le fichier ou indiquez son nom sur la ligne de commande.</translation>
     </message>
+    <message>
+        <source>Inventory in the file</source>
+        <translation>Inventaire dans le fichier</translation>
+    </message>
 </context>
 </TS>

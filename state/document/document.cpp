@@ -1,6 +1,7 @@
 #include "state/document/document.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <stdexcept>
 #include <string_view>
 #include <utility>
@@ -43,10 +44,61 @@ namespace {
     return failure.kind == Failure::Replaced || failure.kind == Failure::SizeChanged;
 }
 
+// The bytes of `record`'s inventory parts put into `bytes`: what the save wrote, or with `undo`
+// what it replaced.
+void Apply(const SaveRecord& record, InventoryBytes& bytes, bool undo) {
+    for (const ReplacedRange& range : record.ranges) {
+        const std::vector<std::uint8_t>& put = undo ? range.before : range.after;
+        if (range.part == SavePart::SpellCount && put.size() == 1) {
+            bytes.spellCount = put[0];
+        } else if (range.part == SavePart::ItemList && put.size() == bytes.itemList.size()) {
+            std::copy(put.begin(), put.end(), bytes.itemList.begin());
+        }
+    }
+}
+
+// The item list a save replaced, as it was right before the save wrote over it.
+[[nodiscard]] std::optional<InventoryBytes> ReplacedList(const SaveRecord& record) {
+    InventoryBytes before;
+    for (const ReplacedRange& range : record.ranges) {
+        if (range.part == SavePart::ItemList && range.before.size() == before.itemList.size()) {
+            std::copy(range.before.begin(), range.before.end(), before.itemList.begin());
+            return before;
+        }
+    }
+    return std::nullopt;
+}
+
+[[nodiscard]] bool AnyTicked(const EditorValues& values) {
+    return values.spells || std::any_of(values.items.begin(), values.items.end(),
+                                        [](bool ticked) { return ticked; });
+}
+
 }  // namespace
 
 Document::Document(Translate translate)
-    : translate_(std::move(translate)), words_(translate_), windowWords_(translate_) {}
+    : translate_(std::move(translate)),
+      words_(translate_),
+      windowWords_(translate_),
+      inventoryWords_(translate_) {}
+
+std::vector<std::string> Document::InventoryLines() const {
+    return inventory_ ? inventoryWords_.Lines(InventoryOf(*inventory_))
+                      : std::vector<std::string>{};
+}
+
+std::vector<std::string> Document::NextSaveLines() const {
+    if (!inventory_ || !AnyTicked(shown_)) {
+        return {};
+    }
+    std::vector<std::string> lines{
+        inventoryWords_.After(InventoryAfter(InventoryOf(*inventory_), shown_))};
+    if (std::string replaces = inventoryWords_.Replaces(ReplacedBy(*inventory_, shown_));
+        !replaces.empty()) {
+        lines.push_back(std::move(replaces));
+    }
+    return lines;
+}
 
 std::string Document::Title() const {
     return hasFile_ ? windowWords_.Title(shownName_) : windowWords_.AppName();
@@ -66,7 +118,8 @@ void Document::SetModified() {
 }
 
 void Document::Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
-                      const EditorValues& shown) {
+                      const EditorValues& shown, const std::optional<InventoryBytes>& inventory) {
+    inventory_ = inventory;
     hasFile_ = true;
     name_ = name;
     shownName_ = ShownNameOf(name);
@@ -160,8 +213,18 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
     since_ = LastCommand::Save;
     inFile_ = WithTicksOf(StoredTexts(record), pending_->values);
     Show(*inFile_);
-    return Done(words_.Saved(shownName_, *inFile_),
-                warning ? WarningWords(*warning, translate_) : std::string(),
+    std::string status = words_.Saved(shownName_, *inFile_);
+    if (const std::optional<InventoryBytes> replacedList = ReplacedList(record)) {
+        if (const std::string replaced =
+                inventoryWords_.Replaced(ReplacedBy(*replacedList, *inFile_));
+            !replaced.empty()) {
+            status += "; " + replaced;
+        }
+    }
+    if (inventory_) {
+        Apply(record, *inventory_, false);
+    }
+    return Done(std::move(status), warning ? WarningWords(*warning, translate_) : std::string(),
                 Step::Message::Warning, true);
 }
 
@@ -182,6 +245,9 @@ Step Document::Undone(const FileStamp& stamp, const std::optional<StateFailure>&
     }
     stamp_ = stamp;
     since_ = LastCommand::Undo;
+    if (inventory_) {
+        Apply(*record_, *inventory_, true);
+    }
     record_.reset();
     inFile_.reset();
     SetModified();
@@ -202,6 +268,7 @@ Step Document::Failed(const StateFailure& failure, const std::optional<FileStamp
     }
     record_.reset();
     inFile_.reset();
+    inventory_.reset();
     SetModified();
     if (!ByAnotherProgram(failure)) {
         stamp_ = now.value_or(FileStamp{});

@@ -2,14 +2,17 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/format/editor_values.h"
 #include "state/format/file_stamp.h"
+#include "state/format/inventory.h"
 #include "state/format/last_command.h"
 #include "state/format/save_record.h"
 #include "state/format/state_error.h"
 #include "state/numbers/number_format.h"
 #include "state/words/command_words.h"
+#include "state/words/inventory_words.h"
 #include "state/words/phrase_book.h"
 #include "state/words/window_words.h"
 
@@ -70,6 +73,12 @@ public:
     [[nodiscard]] bool CanSave() const { return HasFile() && !busy_; }
     [[nodiscard]] bool CanUndo() const { return record_.has_value() && !busy_; }
     [[nodiscard]] LastCommand Since() const { return since_; }
+    // What the file holds: a line for each kind of item, the unknown pairs, the free slots and the
+    // spells; nothing while it is not known.
+    [[nodiscard]] std::vector<std::string> InventoryLines() const;
+    // While boxes are ticked: what the item list and the spell list hold after the next save, and
+    // what its item fill replaces; nothing otherwise.
+    [[nodiscard]] std::vector<std::string> NextSaveLines() const;
     // The question before unsaved edits are lost: Save, Discard or Cancel, Save the default.
     [[nodiscard]] std::string SaveChangesQuestion() const;
 
@@ -78,10 +87,11 @@ public:
     void Show(const EditorValues& values);
 
     // --- Load. The view read the file `name` (a path, or a name alone), which is now the
-    // document's: its three texts and how the file was. `shown` is what the view shows now; its
-    // ticks stay, and Shown() has the file's texts with them.
+    // document's: its three texts, its inventory's bytes and how the file was. `shown` is what
+    // the view shows now; its ticks stay, and Shown() has the file's texts with them.
     void Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
-                const EditorValues& shown);
+                const EditorValues& shown,
+                const std::optional<InventoryBytes>& inventory = std::nullopt);
     // A load that read nothing: refused (the failure's words to show) or cancelled.
     [[nodiscard]] Step LoadFailed(const StateFailure& failure);
     void LoadCancelled();
@@ -124,10 +134,12 @@ private:
     Translate translate_;
     CommandWords words_;
     WindowWords windowWords_;
+    InventoryWords inventoryWords_;
     bool hasFile_ = false;
     std::string name_;
     std::string shownName_;
-    std::optional<EditorValues> inFile_;  // nothing after an undo, whose texts are not known
+    std::optional<EditorValues> inFile_;       // nothing after an undo, whose texts are not known
+    std::optional<InventoryBytes> inventory_;  // nothing where the file was not read or not known
     EditorValues shown_{};
     bool modified_ = false;
     std::string status_;

@@ -3,20 +3,22 @@
 #include <optional>
 #include <string>
 
-#include "state/format/editor_values.h"
-#include "state/format/file_stamp.h"
 #include "state/files/file_system.h"
 #include "state/files/held_file.h"
+#include "state/files/state_file.h"
+#include "state/format/editor_values.h"
+#include "state/format/file_stamp.h"
+#include "state/format/inventory.h"
 #include "state/format/save_record.h"
 #include "state/format/state_error.h"
-#include "state/files/state_file.h"
 
 namespace Process {
 
-// What a load found: gold and both hit-point words as the three texts (no ticks), and the file
-// they came from, still held.
+// What a load found: gold and both hit-point words as the three texts (no ticks), the bytes its
+// inventory is counted from, and the file they came from, still held.
 struct LoadedState {
     EditorValues values;
+    InventoryBytes inventory;
     HeldFile file;
 };
 

@@ -63,27 +63,30 @@ void Count(Pair pair, ItemCounts& counts) {
     return inventory;
 }
 
-void CheckSize(std::span<const std::uint8_t> file, const std::string& fileName) {
-    if (file.size() < kMinimumSize) {
-        throw StateError({.kind = Failure::TooShort, .file = fileName, .size = file.size()});
-    }
-}
-
-[[nodiscard]] std::span<const std::uint8_t> ItemListOf(std::span<const std::uint8_t> file) {
-    return file.subspan(kItemListPosition - 1, kItemListWidth);
-}
-
 }  // namespace
 
 std::size_t ItemCounts::Total() const {
     return std::accumulate(kinds.begin(), kinds.end(), unknown);
 }
 
-Inventory InventoryOf(std::span<const std::uint8_t> file, const std::string& fileName) {
-    CheckSize(file, fileName);
-    Inventory inventory = CountedItems(ItemListOf(file));
-    inventory.spellCount = file[kSpellCountPosition - 1];
+InventoryBytes InventoryBytesOf(std::span<const std::uint8_t> file, const std::string& fileName) {
+    if (file.size() < kMinimumSize) {
+        throw StateError({.kind = Failure::TooShort, .file = fileName, .size = file.size()});
+    }
+    InventoryBytes bytes{.spellCount = file[kSpellCountPosition - 1]};
+    const auto list = file.subspan(kItemListPosition - 1, kItemListWidth);
+    std::copy(list.begin(), list.end(), bytes.itemList.begin());
+    return bytes;
+}
+
+Inventory InventoryOf(const InventoryBytes& bytes) {
+    Inventory inventory = CountedItems(bytes.itemList);
+    inventory.spellCount = bytes.spellCount;
     return inventory;
+}
+
+Inventory InventoryOf(std::span<const std::uint8_t> file, const std::string& fileName) {
+    return InventoryOf(InventoryBytesOf(file, fileName));
 }
 
 Inventory InventoryAfter(const Inventory& now, const EditorValues& ticks) {
@@ -95,7 +98,10 @@ Inventory InventoryAfter(const Inventory& now, const EditorValues& ticks) {
 
 ItemCounts ReplacedBy(std::span<const std::uint8_t> file, const EditorValues& ticks,
                       const std::string& fileName) {
-    CheckSize(file, fileName);
+    return ReplacedBy(InventoryBytesOf(file, fileName), ticks);
+}
+
+ItemCounts ReplacedBy(const InventoryBytes& bytes, const EditorValues& ticks) {
     const FillOutcome fills = ApplyFills(ticks);
     ItemCounts replaced;
     if (!fills.itemList) {
@@ -103,7 +109,7 @@ ItemCounts ReplacedBy(std::span<const std::uint8_t> file, const EditorValues& ti
     }
     // The fill's pairs not yet matched with one the file holds now.
     std::vector<Pair> unmatched = PairsOf(*fills.itemList);
-    for (const Pair pair : PairsOf(ItemListOf(file))) {
+    for (const Pair pair : PairsOf(bytes.itemList)) {
         if (IsFree(pair)) {
             continue;
         }

@@ -33,8 +33,22 @@ struct Inventory {
     bool operator==(const Inventory&) const = default;
 };
 
-// The inventory of a save state; throws StateError (TooShort) for a file shorter than
+// The bytes of a save state that its inventory is counted from: the spell count and the item
+// list.
+struct InventoryBytes {
+    std::uint8_t spellCount = 0;
+    std::array<std::uint8_t, kItemListWidth> itemList{};
+
+    bool operator==(const InventoryBytes&) const = default;
+};
+
+// Those bytes of a whole file; throws StateError (TooShort) for a file shorter than
 // kMinimumSize, naming `fileName`.
+[[nodiscard]] InventoryBytes InventoryBytesOf(std::span<const std::uint8_t> file,
+                                              const std::string& fileName = {});
+
+[[nodiscard]] Inventory InventoryOf(const InventoryBytes& bytes);
+// The inventory of a whole file; throws as InventoryBytesOf().
 [[nodiscard]] Inventory InventoryOf(std::span<const std::uint8_t> file,
                                     const std::string& fileName = {});
 
@@ -42,9 +56,11 @@ struct Inventory {
 // of the whole item list, and with the spell box a count of 13.
 [[nodiscard]] Inventory InventoryAfter(const Inventory& now, const EditorValues& ticks);
 
-// The pairs of `file`'s item list that a save with `ticks` does not keep: none without an item
-// fill; with one, every pair the fill's list does not hold as well (a pair held twice and written
-// once loses one copy). Throws as InventoryOf().
+// The pairs of the item list that a save with `ticks` does not keep: none without an item fill;
+// with one, every pair the fill's list does not hold as well (a pair held twice and written once
+// loses one copy).
+[[nodiscard]] ItemCounts ReplacedBy(const InventoryBytes& bytes, const EditorValues& ticks);
+// The same for a whole file; throws as InventoryBytesOf().
 [[nodiscard]] ItemCounts ReplacedBy(std::span<const std::uint8_t> file, const EditorValues& ticks,
                                     const std::string& fileName = {});
 

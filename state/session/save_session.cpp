@@ -14,7 +14,7 @@ SaveSession::SaveSession(FileSystem& files, Translate translate)
 Step SaveSession::Load(const std::string& fileName, const EditorValues& shown) {
     try {
         LoadedState loaded = LoadState(fileName, files_);
-        document_.Loaded(fileName, loaded.values, loaded.file.Stamp(), shown);
+        document_.Loaded(fileName, loaded.values, loaded.file.Stamp(), shown, loaded.inventory);
         held_.emplace(std::move(loaded.file));
         seen_.reset();
         return {};

@@ -37,7 +37,10 @@ private slots:
         QCOMPARE(window.logicalDpiX(), 96);
         QCOMPARE(window.logicalDpiY(), 96);
         QCOMPARE(editor_->Find("clientArea").size(), QSize(321, 177));
-        const int top = window.menuBar()->height() + 177;
+        const QWidget& inventory = editor_->Find("txtInventory");
+        QCOMPARE(inventory.geometry().topLeft(), QPoint(0, 177));
+        QCOMPARE(inventory.width(), 321);
+        const int top = window.menuBar()->height() + 177 + inventory.height();
         const QWidget& status = editor_->Find("statusBar");
         QCOMPARE(status.geometry(), QRect(0, top, 321, status.sizeHint().height()));
         QCOMPARE(window.size(), QSize(321, top + status.height()));
@@ -147,7 +150,8 @@ private slots:
 
         const QStringList order{"txtGold",   "txtHPL",    "txtHPR",    "chkItem_0",
                                 "chkItem_1", "chkItem_2", "chkItem_3", "chkSpell",
-                                "chkItem_5", "chkItem_6", "chkItem_4", "txtGold"};
+                                "chkItem_5", "chkItem_6", "chkItem_4", "txtInventory",
+                                "txtGold"};
         for (const QString& name : order) {
             QWidget* const focused = QApplication::focusWidget();
             QVERIFY(focused != nullptr);
