@@ -149,10 +149,16 @@ export async function settled(page) {
 }
 
 // Answers the open question, then waits for what the answer leads to: the dialog closes before
-// the command hears the answer, so the status line is only then the command's.
+// the command hears the answer, so the status line is only then the command's. The answer may
+// lead to the next question at once, in the same dialog.
 export async function answer(page, value) {
+  await page.evaluate(() => {
+    window.questionClosed = new Promise((resolve) => {
+      document.getElementById('question').addEventListener('close', resolve, { once: true });
+    });
+  });
   await page.click(`#questionButtons button[value="${value}"]`);
-  await page.waitForSelector('#question:not([open])');
+  await page.evaluate(() => window.questionClosed);
   await settled(page);
 }
 
