@@ -8,7 +8,8 @@ import { extname, join, normalize } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 export const root = new URL('../..', import.meta.url).pathname;
-export const site = join(root, 'build/web/site');
+// Another build of the page can be served instead, to measure it against this one.
+export const site = process.env.PAGE_SITE ?? join(root, 'build/web/site');
 export const nativeDriver = process.env.STATE_DRIVER ?? join(root, 'build/default/tests/state-driver');
 
 const types = {
