@@ -213,6 +213,29 @@ describe('refusals and questions', () => {
     assert.equal(await page.title(), 'deleted.zst* — Tolvrane Save State Editor');
   });
 
+  test('a file another program cut short while a question was open is refused, not written', async () => {
+    const page = await loaded(saveState(6000, 61), 'cut.zst');
+    await setText(page, 'txtGold', '2.5');
+    await menu(page, 'menuFile', 'mnuFileSave');
+    await question(page);
+    const short = saveState(100, 61);
+    await page.evaluate(async (bytes) => {
+      const handle = await (await navigator.storage.getDirectory()).getFileHandle('cut.zst');
+      const writable = await handle.createWritable();
+      await writable.write(new Uint8Array(bytes));
+      await writable.close();
+    }, [...short]);
+    await answer(page, 'save');
+    assert.equal(await question(page), 'cut.zst has changed on disk since it was loaded. Save your values over it anyway?');
+    await answer(page, 'save');
+    assert.equal(await question(page),
+      '"cut.zst" is too short to be a save state: it has 100 bytes, and a save state has at least 5523.');
+    await answer(page, 'ok');
+    assert.equal(await status(page), 'Nothing was saved; cut.zst is unchanged.');
+    assert.equal(differences(await fileBytes(page, 'cut.zst'), short), null);
+    assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), true);
+  });
+
   test('a text read as another number is saved only when the user agrees', async () => {
     const original = saveState(6000, 11);
     const page = await loaded(original, 'other.zst');
