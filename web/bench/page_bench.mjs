@@ -4,6 +4,8 @@
 // prints figures for the README.
 //
 //   node web/bench/page_bench.mjs [RUNS]
+//
+// PAGE_SITE=FOLDER measures another build of the page's site instead, under the same conditions.
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';

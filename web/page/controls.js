@@ -17,7 +17,7 @@ const status = $('status');
 
 // The captions in the user's language, and the fill boxes' tool tips from the library, which
 // knows what each fill writes.
-export function showCaptions(core) {
+export function showCaptions(doc) {
   document.documentElement.lang = language;
   for (const element of document.querySelectorAll('[data-tr]')) {
     element.textContent = withoutAccessKeys(tr(element.dataset.tr));
@@ -26,11 +26,11 @@ export function showCaptions(core) {
     element.setAttribute('aria-label', tr(element.dataset.trLabel));
   }
   items.forEach((box, i) => {
-    box.parentElement.title = core.itemBoxTip(i);
+    box.parentElement.title = doc.itemBoxTip(i);
   });
-  spells.parentElement.title = core.spellBoxTip();
-  $('aboutClose').textContent = core.pageSaid('okButton', '');
-  document.querySelector('.menubar').setAttribute('aria-label', core.pageSaid('menuBar', ''));
+  spells.parentElement.title = doc.spellBoxTip();
+  $('aboutClose').textContent = doc.pageSaid('okButton', '');
+  document.querySelector('.menubar').setAttribute('aria-label', doc.pageSaid('menuBar', ''));
   undoCommand.title = tr('Puts back the bytes the last save replaced in the file. Works once, ' +
                          'for the last save only, and only while no other program has changed ' +
                          'those bytes.');
@@ -46,11 +46,16 @@ export function values() {
   };
 }
 
-// A loaded value longer than the typing limit is shown whole.
-export function showTexts(texts) {
-  gold.value = texts.gold;
-  left.value = texts.left;
-  right.value = texts.right;
+// The texts and ticks the document shows; a loaded value longer than the typing limit is shown
+// whole.
+export function showValues(shown) {
+  gold.value = shown.gold;
+  left.value = shown.left;
+  right.value = shown.right;
+  items.forEach((box, i) => {
+    box.checked = shown.items[i];
+  });
+  spells.checked = shown.spells;
 }
 
 export function say(text, failure = false) {

@@ -1,8 +1,8 @@
-// The save-state library, built to WebAssembly, in the page's language.
+// The save-state library, built to WebAssembly: the page's document, in the page's language.
 import loadStateCore from './state-core.js';
 import { translate } from './words.js';
 
-export async function loadCore() {
+export async function loadDocument() {
   const module = await loadStateCore();
-  return new module.PageLibrary(translate);
+  return new module.Document(translate);
 }

@@ -49,17 +49,19 @@ export async function bytesOf(file) {
   return new Uint8Array(await file.arrayBuffer());
 }
 
-// Writes each range's bytes ('after' for a save, 'before' for an undo) through one writable;
-// nothing reaches the file unless close() succeeds.
-export async function writeRanges(handle, ranges, which) {
-  if ((await handle.queryPermission({ mode: 'readwrite' })) !== 'granted' &&
+// Writes each range's bytes at its 1-based position through one writable; nothing reaches the
+// file unless close() succeeds. A browser without permissions to ask (a handle of the page's own
+// storage) writes without asking.
+export async function writeRanges(handle, ranges) {
+  if (typeof handle.queryPermission === 'function' &&
+      (await handle.queryPermission({ mode: 'readwrite' })) !== 'granted' &&
       (await handle.requestPermission({ mode: 'readwrite' })) !== 'granted') {
     throw new DOMException('Permission to write was not given', 'NotAllowedError');
   }
   const writable = await handle.createWritable({ keepExistingData: true });
   try {
     for (const range of ranges) {
-      await writable.write({ type: 'write', position: range.position - 1, data: range[which] });
+      await writable.write({ type: 'write', position: range.position - 1, data: range.bytes });
     }
   } catch (error) {
     await writable.abort().catch(() => {});

@@ -1,46 +1,19 @@
-// The page's document: the file loaded, its last save and the unsaved marker, and the commands
-// that move values between the controls and the library.
+// The page's view of the library's document: the browser's file access, the controls and the
+// dialogs. Each command asks the document and answers its steps until it is done; then the page
+// shows what the document says: title, status line, texts, ticks and the commands it allows.
 import * as controls from './controls.js';
-import { loadCore } from './core.js';
+import { loadDocument } from './core.js';
 import * as files from './file-access.js';
 import { ask } from './questions.js';
-import { loadWords, numberFormat, tr, trIn } from './words.js';
+import { loadWords, numberFormat, trIn } from './words.js';
 
-const team = 'The Tolvrane Editor team';
-let core = null;
+let doc = null;     // the library's document
+let entry = null;   // { handle, file } of the open file: handle null where the browser gives none
+let copy = null;    // without a handle: the file's bytes as loaded, or as last downloaded
 let busy = false;
-const doc = {
-  entry: null,   // { handle, file }: handle null where the browser gives none
-  name: '',
-  bytes: null,   // the file's bytes as the last load or save left them
-  stamp: null,   // { size, lastModified } as the last load, save or undo left the file
-  record: null,  // the last save's plan, for Undo Save
-  since: 'load', // the last command that left the file as the page knows it: load, save or undo
-  modified: false,
-};
 
+const pageSaid = (key, arg = '') => doc.pageSaid(key, arg);
 const failureText = (source, ...args) => trIn('FailureText', source, ...args);
-
-function showTitle() {
-  const appName = tr('Tolvrane Save State Editor');
-  document.title = doc.entry
-    ? tr('%1[*] — %2', doc.name, appName).replace('[*]', doc.modified ? '*' : '')
-    : appName;
-}
-
-function setModified(modified) {
-  doc.modified = modified && doc.entry !== null;
-  showTitle();
-}
-
-function showCommands() {
-  controls.saveCommand.disabled = doc.entry === null;
-  controls.undoCommand.disabled = !files.writesInPlace || doc.record === null;
-}
-
-// The window's words for a command, and the page's own.
-const said = (kind, name, detail) => core.commandSaid(kind, name, detail ?? null);
-const pageSaid = (key, arg = '') => core.pageSaid(key, arg);
 
 // The questions' buttons, each an answer and its caption.
 const saveButton = () => ['save', pageSaid('saveButton')];
@@ -48,21 +21,13 @@ const discardButton = () => ['discard', pageSaid('discardButton')];
 const cancelButton = () => ['cancel', pageSaid('cancelButton')];
 const tell = (message) => ask(message, [['ok', pageSaid('okButton')]], 'ok');
 
-// A failure is told in a message, and the status line says what it left: `outcome`, or the
-// failure itself where there is nothing more to say.
-async function fail(words, outcome = words) {
-  controls.say(outcome, true);
-  await tell(words);
-  return false;
-}
-
 // The browser's reason for a failure, to end a sentence of the page's: as the browser says it,
 // without its own full stop; for a write, a refused permission in the user's words.
 const reason = (error) => String(error.message).replace(/\.$/, '');
 const writeReason = (error) => (error.name === 'NotAllowedError' ? pageSaid('writeRefused') : reason(error));
 
 // The page's failures to open, read or write the file, in the words the library gives a failed
-// system call; a failed write also says what it left, `nothing` written or put back.
+// system call; a failed write also says that `nothing` was written or put back.
 const openFailed = (error) => failureText('Could not open "%1": %2.', '', reason(error));
 const readFailed = (name, error) => failureText('Could not read "%1": %2.', name, reason(error));
 const writeFailed = (name, error, nothing) =>
@@ -70,16 +35,34 @@ const writeFailed = (name, error, nothing) =>
 
 const stampOf = (file) => ({ size: file.size, lastModified: file.lastModified });
 
-// Runs one command at a time, with the page marked busy while the file is read or written.
+function showTitle() {
+  document.title = doc.title().replace('[*]', doc.modified() ? '*' : '');
+}
+
+function showCommands() {
+  controls.saveCommand.disabled = busy || !doc.canSave();
+  controls.undoCommand.disabled = busy || !entry?.handle || !doc.canUndo();
+}
+
+// What the document says after a command, and its words in a message where it has any.
+async function showDone(step, status = doc.status()) {
+  controls.showValues(doc.shown());
+  showTitle();
+  controls.say(status, step.message === 'error');
+  if (step.message !== 'none') await tell(step.words);
+}
+
+// Runs one command at a time, with the page marked busy while it reads or writes the file.
 async function command(run) {
-  if (busy) return false;
+  if (busy) return;
   busy = true;
   document.body.setAttribute('aria-busy', 'true');
+  showCommands();
   try {
-    return await run();
+    await run();
   } catch (error) {
     // Whatever the browser throws that no command expects is still said, in its own words.
-    return fail(core ? pageSaid('commandFailed', error.message) : error.message);
+    await tell(pageSaid('commandFailed', error.message));
   } finally {
     busy = false;
     document.body.removeAttribute('aria-busy');
@@ -87,176 +70,178 @@ async function command(run) {
   }
 }
 
-// The file as a finished save or undo left it; a file the page cannot look at now counts as
-// changed at the next save, which then asks.
-async function stampNow(handle, size) {
+// Answers the document's steps, writing with `write`, until the command is done; a failure the
+// page did not expect ends the command with nothing changed.
+async function drive(step, write) {
   try {
-    const file = await files.fileNow(handle);
-    if (file) return stampOf(file);
-  } catch {
-    // the next save finds out
+    while (step.kind !== 'done') {
+      if (step.kind === 'ask') {
+        const answer = await ask(step.words, [saveButton(), cancelButton()], 'cancel');
+        step = doc.answer(answer === 'save');
+      } else if (step.kind === 'look') {
+        step = doc.looked(await lookNow());
+      } else {
+        step = await write();
+      }
+    }
+  } catch (error) {
+    step = doc.abandon(pageSaid('commandFailed', error.message));
   }
-  return { size, lastModified: -1 };
+  return step;
 }
 
-const nothingLoaded = () => said('nothingLoaded', doc.entry ? doc.name : '');
+// The file at the name now: nothing when it is gone; a file the page cannot look at counts as
+// changed, so the user is asked and the write then says why it cannot reach it. Without a handle
+// the page cannot look again, and the file is as the page read it.
+async function lookNow() {
+  if (!entry.handle) return stampOf(entry.file);
+  try {
+    const file = await files.fileNow(entry.handle);
+    return file ? stampOf(file) : null;
+  } catch {
+    return { size: 0, lastModified: 0 };
+  }
+}
 
-async function load(entry) {
+// The file as a finished save or undo left it; nothing when the page cannot look at it, which
+// the next save then asks about.
+async function stampNow(handle) {
+  try {
+    const file = await files.fileNow(handle);
+    return file ? stampOf(file) : null;
+  } catch {
+    return null;
+  }
+}
+
+// The file's bytes right before a write: { bytes }, or { gone } or { failure } in words.
+async function bytesNow(handle) {
+  try {
+    const file = await files.fileNow(handle);
+    return file ? { bytes: await files.bytesOf(file) } : { gone: true };
+  } catch (error) {
+    return { failure: readFailed(entry.file.name, error) };
+  }
+}
+
+async function writeSave() {
+  const { handle } = entry;
+  if (!handle) {
+    const planned = doc.saveRanges(copy, true);
+    if (planned.step) return planned.step;
+    files.download(entry.file.name, planned.file);
+    copy = planned.file;
+    return { ...doc.written(stampOf(entry.file)), downloaded: true };
+  }
+  const now = await bytesNow(handle);
+  if (now.gone) return doc.looked(null);
+  if (now.failure) return doc.abandon(now.failure);
+  const planned = doc.saveRanges(now.bytes, false);
+  if (planned.step) return planned.step;
+  try {
+    await files.writeRanges(handle, planned.ranges);
+  } catch (error) {
+    return doc.abandon(writeFailed(entry.file.name, error, 'Nothing was written.'));
+  }
+  return doc.written(await stampNow(handle));
+}
+
+async function writeUndo() {
+  const { handle } = entry;
+  const now = await bytesNow(handle);
+  if (now.gone) return doc.abandon(doc.noLongerExists());
+  if (now.failure) return doc.abandon(now.failure);
+  const planned = doc.undoRanges(now.bytes);
+  if (planned.step) return planned.step;
+  try {
+    await files.writeRanges(handle, planned.ranges);
+  } catch (error) {
+    return doc.abandon(writeFailed(entry.file.name, error, 'Nothing was put back.'));
+  }
+  return doc.undone(await stampNow(handle));
+}
+
+async function save() {
+  const format = numberFormat();
+  const step = await drive(doc.startSave(controls.values(), format.decimal, format.group), writeSave);
+  await showDone(step, step.downloaded ? pageSaid('downloaded', entry.file.name) : doc.status());
+}
+
+async function undoSave() {
+  if (!entry?.handle) return;
+  await showDone(await drive(doc.startUndo(), writeUndo));
+}
+
+// A load that read nothing, for a reason of the browser's or none: the open file stays.
+async function loadNothing(words = '') {
+  doc.loadCancelled();
+  await showDone({ kind: 'done', words, message: words ? 'error' : 'none' });
+}
+
+async function load(chosen) {
   let bytes;
   try {
-    bytes = await files.bytesOf(entry.file);
+    bytes = await files.bytesOf(chosen.file);
   } catch (error) {
-    return fail(readFailed(entry.file.name, error), nothingLoaded());
+    return loadNothing(readFailed(chosen.file.name, error));
   }
-  const texts = core.valuesOf(bytes, entry.file.name);
-  if (texts.failure) return fail(texts.failure, nothingLoaded());
-  Object.assign(doc, { entry, name: entry.file.name, bytes, stamp: stampOf(entry.file), record: null, since: 'load' });
-  controls.showTexts(texts);
-  setModified(false);
-  controls.say(said('loaded', doc.name, texts));
-  return true;
+  const step = doc.load(chosen.file.name, bytes, stampOf(chosen.file), controls.values());
+  if (step.message === 'none') {
+    entry = chosen;
+    copy = bytes;
+  }
+  await showDone(step);
+  if (step.message === 'none') {
+    controls.gold.focus();
+    controls.gold.select();
+  }
 }
 
 // True when the page may go on: nothing unsaved, the edits saved, or the user let them go.
 async function maybeSave() {
-  if (!doc.modified || !doc.entry) return true;
-  const answer = await ask(tr('Save changes to %1?', doc.name),
-                           [saveButton(), discardButton(), cancelButton()], 'save');
-  if (answer === 'save') return save();
+  if (!doc.modified()) return true;
+  const answer = await ask(doc.saveChangesQuestion(), [saveButton(), discardButton(), cancelButton()], 'save');
+  if (answer === 'save') {
+    await save();
+    return !doc.modified();
+  }
   return answer === 'discard';
-}
-
-async function confirmReadAsOther(others) {
-  if (others.length === 0) return true;
-  return (await ask(said('readAsOther', '', others), [saveButton(), cancelButton()], 'cancel')) === 'save';
-}
-
-const sameBytes = (a, b) => a.length === b.length && a.every((byte, i) => byte === b[i]);
-
-function applied(bytes, ranges, which) {
-  const copy = bytes.slice();
-  for (const range of ranges) copy.set(range[which], range.position - 1);
-  return copy;
-}
-
-// Nothing is written before every text can be stored as the user agreed, and so with another
-// program's change; a file that is gone is not made again. Once saved, the boxes show what the
-// file now holds.
-async function save() {
-  if (!doc.entry) return false;
-  const { handle } = doc.entry;
-  const nothingSaved = () => said('nothingSaved', doc.name);
-  let bytes = doc.bytes;
-  let changedOnDisk = false;
-  if (handle) {
-    let file;
-    try {
-      file = await files.fileNow(handle);
-      if (!file) return fail(tr('%1 no longer exists.', doc.name), said('nothingSavedGone', doc.name));
-      changedOnDisk = file.size !== doc.stamp.size || file.lastModified !== doc.stamp.lastModified;
-      bytes = await files.bytesOf(file);
-    } catch (error) {
-      return fail(readFailed(doc.name, error), nothingSaved());
-    }
-  }
-  const values = controls.values();
-  const format = numberFormat();
-  const plan = core.planSave(bytes, values, format.decimal, format.group, doc.name);
-  if (plan.failure) return fail(plan.failure, nothingSaved());
-  const agreed = (await confirmReadAsOther(plan.readAsOther)) &&
-    (!changedOnDisk ||
-     (await ask(said('changedOnDisk', doc.name, doc.since), [saveButton(), cancelButton()], 'cancel')) === 'save');
-  if (!agreed) {
-    controls.say(nothingSaved());
-    return false;
-  }
-  const saved = applied(bytes, plan.ranges, 'after');
-  if (!handle) {
-    files.download(doc.name, saved);
-    doc.bytes = saved;
-    controls.showTexts(plan.stored);
-    setModified(false);
-    controls.say(pageSaid('downloaded', doc.name));
-    return true;
-  }
-  try {
-    await files.writeRanges(handle, plan.ranges, 'after');
-  } catch (error) {
-    return fail(writeFailed(doc.name, error, 'Nothing was written.'), nothingSaved());
-  }
-  const changedBytes = plan.ranges.some((range) => !sameBytes(range.before, range.after));
-  if (changedBytes || !doc.record) doc.record = plan;
-  doc.bytes = saved;
-  doc.since = 'save';
-  doc.stamp = await stampNow(handle, saved.length);
-  controls.showTexts(plan.stored);
-  setModified(false);
-  controls.say(said('saved', doc.name, { ...plan.stored, items: values.items, spells: values.spells }));
-  return true;
-}
-
-// The boxes keep their texts, which no longer match the file once the undo put its bytes back.
-async function undoSave() {
-  if (!doc.entry?.handle || !doc.record) return false;
-  const { handle } = doc.entry;
-  const nothingUndone = () => said('nothingUndone', doc.name);
-  let bytes;
-  try {
-    const file = await files.fileNow(handle);
-    if (!file) return fail(tr('%1 no longer exists.', doc.name), nothingUndone());
-    bytes = await files.bytesOf(file);
-  } catch (error) {
-    return fail(readFailed(doc.name, error), nothingUndone());
-  }
-  const refusal = core.checkUndo(doc.record, bytes, doc.name);
-  if (refusal) return fail(refusal.failure, nothingUndone());
-  try {
-    await files.writeRanges(handle, doc.record.ranges, 'before');
-  } catch (error) {
-    return fail(writeFailed(doc.name, error, 'Nothing was put back.'), nothingUndone());
-  }
-  doc.bytes = applied(bytes, doc.record.ranges, 'before');
-  doc.record = null;
-  doc.since = 'undo';
-  doc.stamp = await stampNow(handle, bytes.length);
-  setModified(true);
-  controls.say(said('undone', doc.name));
-  return true;
 }
 
 async function chooseAndLoad() {
   if (!(await maybeSave())) return;
-  let entry;
+  let chosen;
   try {
-    entry = await files.chooseFile(controls.fileInput);
+    chosen = await files.chooseFile(controls.fileInput);
   } catch (error) {
-    return fail(openFailed(error), nothingLoaded());
+    return loadNothing(openFailed(error));
   }
-  if (entry) await load(entry);
+  if (chosen) await load(chosen);
+  else if (files.writesInPlace) await loadNothing();
 }
 
 async function dropAndLoad(dataTransfer) {
-  let entry;
+  let chosen;
   try {
-    entry = await files.droppedFile(dataTransfer);
+    chosen = await files.droppedFile(dataTransfer);
   } catch (error) {
-    return fail(openFailed(error), nothingLoaded());
+    return loadNothing(openFailed(error));
   }
-  if (entry && (await maybeSave())) await load(entry);
+  if (chosen && (await maybeSave())) await load(chosen);
 }
 
-function aboutText() {
-  const lines = [
-    tr('Programmed by: ') + team,
-    tr('Offsets by: ') + team,
-    tr('Bugtestor: ') + team,
-    '',
-    files.writesInPlace
-      ? pageSaid('savesInPlace')
-      : pageSaid('savesDownload'),
-    pageSaid('staysHere'),
-  ];
-  return lines.join('\n');
+// The window's About, and under it the page's own note on how it saves.
+function showAbout() {
+  document.getElementById('aboutTitle').textContent = doc.aboutTitle();
+  document.getElementById('aboutText').textContent = doc.aboutText();
+  document.getElementById('aboutNotes').textContent =
+    `${pageSaid(files.writesInPlace ? 'savesInPlace' : 'savesDownload')}\n${pageSaid('staysHere')}`;
+  document.getElementById('about').showModal();
+}
+
+function showValuesToDocument() {
+  doc.show(controls.values());
+  showTitle();
 }
 
 function wireCommands() {
@@ -264,11 +249,7 @@ function wireCommands() {
   controls.loadCommand.addEventListener('click', run(chooseAndLoad));
   controls.saveCommand.addEventListener('click', run(save));
   controls.undoCommand.addEventListener('click', run(undoSave));
-  controls.aboutCommand.addEventListener('click', () => {
-    const about = document.getElementById('about');
-    document.getElementById('aboutText').textContent = aboutText();
-    about.showModal();
-  });
+  controls.aboutCommand.addEventListener('click', showAbout);
   document.getElementById('aboutClose').addEventListener('click', () => document.getElementById('about').close());
   document.addEventListener('keydown', (event) => {
     if (!(event.ctrlKey || event.metaKey) || event.altKey || event.shiftKey) return;
@@ -282,10 +263,10 @@ function wireCommands() {
     }
   });
   for (const box of [controls.gold, controls.left, controls.right]) {
-    box.addEventListener('input', () => setModified(true));
+    box.addEventListener('input', showValuesToDocument);
   }
   for (const box of [...controls.items, controls.spells]) {
-    box.addEventListener('change', () => setModified(true));
+    box.addEventListener('change', showValuesToDocument);
   }
   controls.fileInput.addEventListener('change', () => {
     const file = controls.fileInput.files[0];
@@ -297,7 +278,7 @@ function wireCommands() {
     command(() => dropAndLoad(event.dataTransfer));
   });
   window.addEventListener('beforeunload', (event) => {
-    if (doc.modified) {
+    if (doc.modified()) {
       event.preventDefault();
       event.returnValue = '';
     }
@@ -306,8 +287,8 @@ function wireCommands() {
 
 async function start() {
   await loadWords();
-  core = await loadCore();
-  controls.showCaptions(core);
+  doc = await loadDocument();
+  controls.showCaptions(doc);
   controls.wireMenus();
   if (!files.writesInPlace) controls.undoCommand.title = pageSaid('undoNeedsInPlace');
   wireCommands();

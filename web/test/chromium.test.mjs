@@ -195,11 +195,45 @@ describe('refusals and questions', () => {
     const text = await question(page);
     assert.match(text, /^Gold must be a number from -2,147,483,648 to 2,147,483,647/);
     assert.match(text, /"12abc" is not one/);
-    assert.match(text, /Nothing was written\./);
+    assert.doesNotMatch(text, /Nothing was written/, 'a refused text never reached the file');
     await answer(page, 'ok');
     assert.equal(await status(page), 'Nothing was saved; gold.zst is unchanged.');
     assert.equal(differences(await fileBytes(page, 'gold.zst'), original), null);
     assert.equal(await page.title(), 'gold.zst* — Tolvrane Save State Editor');
+  });
+
+  test('a refused text is said before a file that is gone', async () => {
+    const page = await loaded(saveState(6000, 53), 'deleted.zst');
+    await page.evaluate(async () => (await navigator.storage.getDirectory()).removeEntry('deleted.zst'));
+    await setText(page, 'txtGold', 'abc');
+    await menu(page, 'menuFile', 'mnuFileSave');
+    assert.match(await question(page), /^Gold must be a number .* and "abc" is not one\./);
+    await answer(page, 'ok');
+    assert.equal(await status(page), 'Nothing was saved; deleted.zst is unchanged.');
+    assert.equal(await page.title(), 'deleted.zst* — Tolvrane Save State Editor');
+  });
+
+  test('a file another program cut short while a question was open is refused, not written', async () => {
+    const page = await loaded(saveState(6000, 61), 'cut.zst');
+    await setText(page, 'txtGold', '2.5');
+    await menu(page, 'menuFile', 'mnuFileSave');
+    await question(page);
+    const short = saveState(100, 61);
+    await page.evaluate(async (bytes) => {
+      const handle = await (await navigator.storage.getDirectory()).getFileHandle('cut.zst');
+      const writable = await handle.createWritable();
+      await writable.write(new Uint8Array(bytes));
+      await writable.close();
+    }, [...short]);
+    await answer(page, 'save');
+    assert.equal(await question(page), 'cut.zst has changed on disk since it was loaded. Save your values over it anyway?');
+    await answer(page, 'save');
+    assert.equal(await question(page),
+      '"cut.zst" is too short to be a save state: it has 100 bytes, and a save state has at least 5523.');
+    await answer(page, 'ok');
+    assert.equal(await status(page), 'Nothing was saved; cut.zst is unchanged.');
+    assert.equal(differences(await fileBytes(page, 'cut.zst'), short), null);
+    assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), true);
   });
 
   test('a text read as another number is saved only when the user agrees', async () => {
@@ -235,6 +269,30 @@ describe('refusals and questions', () => {
 });
 
 describe('keyboard, names and limits', () => {
+  test('a load leaves Gold focused with its text selected', async () => {
+    const page = await loaded(saveState(6000, 59), 'focus.zst');
+    assert.deepEqual(await page.evaluate(() => {
+      const box = document.activeElement;
+      return [box.id, box.selectionStart, box.selectionEnd];
+    }), ['txtGold', 0, 4]);
+  });
+
+  test('About shows the window\'s About, and the page\'s notes below it', async () => {
+    const page = await fresh();
+    await page.click('#mnuFileAbout');
+    await page.waitForSelector('#about[open]');
+    assert.equal(await page.$eval('#aboutTitle', (e) => e.textContent), 'About Tolvrane Editor');
+    assert.equal(await page.$eval('#aboutText', (e) => e.innerText),
+      'Programmed by: The Tolvrane Editor team\nOffsets by: The Tolvrane Editor team\n' +
+      'Bugtestor: The Tolvrane Editor team\n\nhttps://tolvrane-editor.example.org/\n' +
+      'team@tolvrane-editor.example.org');
+    assert.equal(await page.$eval('#aboutNotes', (e) => e.innerText),
+      'Save writes your values into the file you opened. The browser writes a copy of the file and ' +
+      'puts it in place of the original, so each save is all or nothing; another name for the same ' +
+      'file (a hard link) keeps the old content.\nThe file never leaves this page: it is read and ' +
+      'written here, on this computer.');
+  });
+
   test('Tab goes through the controls in the window\'s order', async () => {
     const page = await fresh();
     await page.focus('#txtGold');
@@ -322,6 +380,8 @@ describe('offline and elsewhere', () => {
         loaded: 'gold.zst geladen: Gold 1500, Trefferpunkte 80 und 120',
         readAsOther: 'Das Gold „1,5“ wird als 2 gespeichert.\nTrotzdem speichern?',
         notSaved: 'Es wurde nichts gespeichert; gold.zst ist unverändert.',
+        aboutTitle: 'Über den Tolvrane-Editor',
+        programmed: 'Programmiert von: The Tolvrane Editor team\n',
         about: 'Die Datei verlässt diese Seite nie: Sie wird hier gelesen und geschrieben, auf diesem Computer.',
         weapons: 'Ersetzt die gesamte Gegenstandsliste durch alle Waffen: 18 von 48 Plätzen.',
         buttons: ['Speichern', 'Abbrechen'],
@@ -330,6 +390,8 @@ describe('offline and elsewhere', () => {
         loaded: 'gold.zst chargé\u00a0: or 1500, points de vie 80 et 120',
         readAsOther: 'L’or «\u00a01,5\u00a0» sera enregistré avec la valeur 2.\nEnregistrer quand même\u00a0?',
         notSaved: 'Rien n’a été enregistré\u00a0; gold.zst est inchangé.',
+        aboutTitle: 'À propos de l’éditeur Tolvrane',
+        programmed: 'Programmé par\u00a0: The Tolvrane Editor team\n',
         about: 'Le fichier ne quitte jamais cette page\u00a0: il est lu et écrit ici, sur cet ordinateur.',
         weapons: 'Remplace toute la liste d’objets par toutes les armes\u00a0: 18 emplacements occupés sur 48.',
         buttons: ['Enregistrer', 'Annuler'],
@@ -367,8 +429,11 @@ describe('offline and elsewhere', () => {
         await answer(page, 'ok');
 
         await page.click('#mnuFileAbout');
-        const about = await page.$eval('#aboutText', (e) => e.innerText);
+        const about = await page.$eval('#aboutNotes', (e) => e.innerText);
         assert.ok(about.endsWith(`\n${words.about}`), about);
+        assert.equal(await page.$eval('#aboutTitle', (e) => e.textContent), words.aboutTitle);
+        const credits = await page.$eval('#aboutText', (e) => e.innerText);
+        assert.ok(credits.startsWith(words.programmed), credits);
         const weaponsTip = await page.$eval('#boxItem_1', (e) => e.title);
         assert.ok(weaponsTip.startsWith(`${words.weapons} `), weaponsTip);
         assert.deepEqual(page.outside, []);

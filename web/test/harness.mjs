@@ -8,7 +8,8 @@ import { extname, join, normalize } from 'node:path';
 import puppeteer from 'puppeteer-core';
 
 export const root = new URL('../..', import.meta.url).pathname;
-export const site = join(root, 'build/web/site');
+// Another build of the page can be served instead, to measure it against this one.
+export const site = process.env.PAGE_SITE ?? join(root, 'build/web/site');
 export const nativeDriver = process.env.STATE_DRIVER ?? join(root, 'build/default/tests/state-driver');
 
 const types = {
@@ -149,10 +150,16 @@ export async function settled(page) {
 }
 
 // Answers the open question, then waits for what the answer leads to: the dialog closes before
-// the command hears the answer, so the status line is only then the command's.
+// the command hears the answer, so the status line is only then the command's. The answer may
+// lead to the next question at once, in the same dialog.
 export async function answer(page, value) {
+  await page.evaluate(() => {
+    window.questionClosed = new Promise((resolve) => {
+      document.getElementById('question').addEventListener('close', resolve, { once: true });
+    });
+  });
   await page.click(`#questionButtons button[value="${value}"]`);
-  await page.waitForSelector('#question:not([open])');
+  await page.evaluate(() => window.questionClosed);
   await settled(page);
 }
 

@@ -1,0 +1,178 @@
+#include "web/page_document.h"
+
+#include <cstdint>
+#include <stdexcept>
+#include <utility>
+#include <vector>
+
+#include "state/format/save_plan.h"
+#include "state/format/state_error.h"
+#include "state/words/fill_words.h"
+#include "state/words/window_words.h"
+#include "web/js_values.h"
+#include "web/page_words.h"
+
+namespace {
+
+using emscripten::val;
+
+val RangesOf(const Process::SaveRecord& record, bool undo) {
+    val ranges = val::array();
+    for (const Process::ReplacedRange& range : record.ranges) {
+        val part = val::object();
+        part.set("position", range.position);
+        part.set("bytes", JsValues::ArrayOf(undo ? range.before : range.after));
+        ranges.call<void>("push", part);
+    }
+    return ranges;
+}
+
+val WithStep(const Process::Step& step) {
+    val result = val::object();
+    result.set("step", JsValues::StepOf(step));
+    return result;
+}
+
+}  // namespace
+
+PageDocument::PageDocument(val lookup)
+    : translate_(JsValues::TranslateThrough(std::move(lookup))), document_(translate_) {}
+
+val PageDocument::Shown() const {
+    return JsValues::ValuesOf(document_.Shown());
+}
+
+std::string PageDocument::Since() const {
+    return JsValues::CommandName(document_.Since());
+}
+
+void PageDocument::Show(const val& values) {
+    document_.Show(JsValues::ValuesFrom(values));
+}
+
+val PageDocument::Load(const std::string& name, const val& bytes, const val& stamp,
+                       const val& shown) {
+    try {
+        const Process::EditorValues texts = Process::ValuesOf(JsValues::BytesOf(bytes), name);
+        document_.Loaded(name, texts, JsValues::StampFrom(stamp).value_or(Process::FileStamp{}),
+                         JsValues::ValuesFrom(shown));
+        return JsValues::StepOf({});
+    } catch (const Process::StateError& error) {
+        return JsValues::StepOf(document_.LoadFailed(error));
+    }
+}
+
+val PageDocument::StartSave(const val& values, const std::string& decimalSeparator,
+                            const std::string& groupSeparator) {
+    planned_.reset();
+    return JsValues::StepOf(
+        document_.StartSave(JsValues::ValuesFrom(values), {decimalSeparator, groupSeparator}));
+}
+
+val PageDocument::Answer(bool save) {
+    return JsValues::StepOf(document_.Answer(save));
+}
+
+val PageDocument::Looked(const val& stamp) {
+    return JsValues::StepOf(document_.Looked(JsValues::StampFrom(stamp)));
+}
+
+// The save goes into the file only at the size the last look found it: a file resized since then
+// was changed by another program, which the user has not been asked about.
+val PageDocument::SaveRanges(const val& bytes, bool whole) {
+    const auto& pending = document_.Pending();
+    if (!pending) {
+        throw std::logic_error("PageDocument::SaveRanges without a save to write");
+    }
+    std::vector<std::uint8_t> file = JsValues::BytesOf(bytes);
+    if (file.size() != pending->target.size) {
+        return Failed({.kind = Process::Failure::SizeChanged,
+                       .file = document_.FileName(),
+                       .size = pending->target.size,
+                       .newSize = file.size(),
+                       .saving = true});
+    }
+    try {
+        planned_ =
+            Process::PlanSaveInto(file, pending->values, pending->format, document_.FileName());
+    } catch (const Process::StateError& error) {
+        return Failed(error);
+    }
+    val result = val::object();
+    result.set("ranges", RangesOf(*planned_, false));
+    if (whole) {
+        Process::ApplyRecord(*planned_, file);
+        result.set("file", JsValues::ArrayOf(file));
+    }
+    return result;
+}
+
+val PageDocument::Written(const val& stampAfter) {
+    if (!planned_) {
+        throw std::logic_error("PageDocument::Written without a planned save");
+    }
+    Process::SaveRecord record = std::move(*planned_);
+    planned_.reset();
+    // A file the page cannot look at after the write counts as changed at the next save.
+    record.stamp = JsValues::StampFrom(stampAfter).value_or(Process::FileStamp{});
+    return JsValues::StepOf(document_.Written(record));
+}
+
+val PageDocument::StartUndo() {
+    return JsValues::StepOf(document_.StartUndo());
+}
+
+val PageDocument::UndoRanges(const val& bytes) {
+    const auto& record = document_.LastSave();
+    if (!record) {
+        throw std::logic_error("PageDocument::UndoRanges without a save to undo");
+    }
+    try {
+        Process::CheckUndo(*record, JsValues::BytesOf(bytes));
+    } catch (const Process::StateError& error) {
+        return Failed(error);
+    }
+    val result = val::object();
+    result.set("ranges", RangesOf(*record, true));
+    return result;
+}
+
+val PageDocument::Undone(const val& stampAfter) {
+    return JsValues::StepOf(
+        document_.Undone(JsValues::StampFrom(stampAfter).value_or(Process::FileStamp{})));
+}
+
+val PageDocument::Abandon(const std::string& message) {
+    planned_.reset();
+    return JsValues::StepOf(document_.Abandon(message));
+}
+
+// The page refuses before it writes, so the file is as the page read it.
+val PageDocument::Failed(const Process::StateFailure& failure) {
+    planned_.reset();
+    return WithStep(document_.Failed(failure, std::nullopt));
+}
+
+std::string PageDocument::PageSaid(const std::string& key, const std::string& arg) const {
+    return PageWords::Say(key, arg, translate_);
+}
+
+std::string PageDocument::ItemBoxTip(std::size_t index) const {
+    return Process::FillWords(translate_).ItemBox(index);
+}
+
+std::string PageDocument::SpellBoxTip() const {
+    return Process::FillWords(translate_).SpellBox();
+}
+
+std::string PageDocument::AboutTitle() const {
+    return Process::WindowWords(translate_).AboutTitle();
+}
+
+std::string PageDocument::AboutText() const {
+    return Process::WindowWords(translate_).AboutText();
+}
+
+std::string PageDocument::NoLongerExists() const {
+    return Process::WindowWords(translate_).NoLongerExists(document_.ShownName());
+}
