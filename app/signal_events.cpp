@@ -30,6 +30,11 @@ namespace {
 constexpr std::array kEndSignals{SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGALRM,   SIGTERM, SIGUSR1,
                                  SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGSTKFLT, SIGPOLL, SIGPWR};
 
+[[nodiscard]] bool AtDefault(int signal) {
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL;
+}
+
 // Closed on exec, so that no program started from the editor inherits it; read without waiting,
 // so that TakePending stops once it has taken every signal pending.
 [[nodiscard]] int OpenSignalFd(const sigset_t& held) {
@@ -46,7 +51,9 @@ HeldSignals HeldSignals::Hold() {
     sigset_t held;
     sigemptyset(&held);
     for (const int signal : kEndSignals) {
-        sigaddset(&held, signal);
+        if (AtDefault(signal)) {
+            sigaddset(&held, signal);
+        }
     }
     pthread_sigmask(SIG_BLOCK, &held, nullptr);
     return HeldSignals(held);

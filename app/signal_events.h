@@ -20,8 +20,12 @@
 // it only once whatever that thread is doing (a save, say) has returned to the event loop.
 class HeldSignals {
 public:
-    // Blocks the signals in the calling thread, and so in every thread it starts afterwards. A
-    // program started from the editor would inherit the mask as well; the editor starts none.
+    // Blocks in the calling thread, and so in every thread it starts afterwards, each of those
+    // signals whose disposition is still the default. One the editor was started with ignored
+    // (`nohup`, a script's background job) stays ignored: a blocked signal would be taken from a
+    // signalfd all the same. One with a handler, which only a library loaded before main can have
+    // set, is left to that library. A program started from the editor would inherit the mask as
+    // well; the editor starts none.
     [[nodiscard]] static HeldSignals Hold();
 
     [[nodiscard]] const sigset_t& Set() const { return set_; }

@@ -6,6 +6,8 @@
 #    write of the item list until the signal has been sent) to an editor started with every signal
 #    at its default: the editor ends with status 128 + the signal's number, and every part is in
 #    the file;
+#  - SIGHUP and SIGINT, to an editor started with them ignored (`nohup`, a script's background
+#    job), during a save and after it: the editor goes on, and ends with File > Exit;
 #  - SIGTERM while Edit > Undo Save is between two of its writes: every byte is back;
 #  - a signal with unsaved edits, with the "Save changes?" question of File > Exit open, and with
 #    a load's failure message open before the window ever waited for input: the editor ends
@@ -84,6 +86,25 @@ for signal in HUP INT QUIT TERM USR1 USR2 ALRM PIPE VTALRM PROF XCPU STKFLT IO P
     check_bytes "$work/expected" "$state" "SIG$signal during a save"
     echo "PASS: SIG$signal during a save ended the editor once the save was whole"
 done
+
+# --- SIGHUP and SIGINT ignored at start stay ignored, during a save and after it.
+ignored=HUP,INT
+start_and_edit
+xdotool key ctrl+s
+wait_until_held "Ctrl+S"
+kill -s HUP "$editor_pid"
+kill -s INT "$editor_pid"
+touch "$release"
+if ! wait_for_window "$named" >/dev/null; then
+    ended "$editor_pid" && fail "SIGHUP or SIGINT ended the editor started with them ignored"
+    fail "Ctrl+S with SIGHUP and SIGINT ignored left the marker"
+fi
+check_bytes "$work/expected" "$state" "SIGHUP and SIGINT ignored during a save"
+kill -s HUP "$editor_pid"
+kill -s INT "$editor_pid"
+exit_editor "$editor_pid" "after SIGHUP and SIGINT, started with them ignored"
+ignored=
+echo "PASS: SIGHUP and SIGINT, ignored at start, stayed ignored during a save and after it"
 
 # --- A signal while an undo is under way.
 start_and_edit
