@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -116,6 +117,15 @@ std::string CommandLine::AbsoluteName(std::string_view name, const std::string_v
     return absolute;
 }
 
+std::string CommandLine::NameToOpen(const std::string_view name, const std::string_view folder) {
+    std::string absolute = AbsoluteName(name, folder);
+    // PATH_MAX counts the null character that ends the name.
+    if (absolute.size() >= PATH_MAX) {
+        return std::string(name);
+    }
+    return absolute;
+}
+
 // Qt's own options are taken out first, as QApplication would: the parser knows none of them, and
 // would take "-reverse" for -r -e -v -e -r -s -e, which asks for the version.
 std::optional<int> CommandLine::AnswerWithoutWindow(int& argc, char* argv[], bool canShowWindows) {
@@ -151,11 +161,11 @@ std::optional<std::string> CommandLine::FileToLoad(int argc, char* argv[]) {
     if (files.isEmpty()) {
         return std::string();
     }
-    // Absolute, since the Open dialog starts on the loaded file and takes a relative name against
-    // a folder of its own.
+    // Absolute where it can be, since the Open dialog starts on the loaded file and takes a
+    // relative name against a folder of its own.
     const std::string_view file = argv[PositionalIndex(arguments)];
     const std::optional<std::string> folder = CurrentFolder();
-    return folder ? AbsoluteName(file, *folder) : std::string(file);
+    return folder ? NameToOpen(file, *folder) : std::string(file);
 }
 
 // The parser gives the FILE as text, which has lost the bytes of a name that is not UTF-8, so its

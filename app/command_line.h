@@ -29,6 +29,12 @@ public:
     // symlink in the name stays a link and ".." stays where it is.
     [[nodiscard]] static std::string AbsoluteName(std::string_view name, std::string_view folder);
 
+    // The name the window opens `name` by, given in `folder`: AbsoluteName(name, folder), or
+    // `name` as given when the absolute name would be longer than the system takes in one name
+    // (PATH_MAX), which the folder's own name can make it. The editor never leaves the folder it
+    // starts in, so a relative name reaches from there whatever the system lets it reach.
+    [[nodiscard]] static std::string NameToOpen(std::string_view name, std::string_view folder);
+
     // Before any application exists: prints the help or the version, Qt's message for an unknown
     // option, or one line saying that there is no display to show the window on (`canShowWindows`
     // false, from DisplayCheck), through a QCoreApplication of its own, since QApplication aborts
@@ -39,9 +45,10 @@ public:
                                                                 bool canShowWindows);
 
     // With the window's application, on the arguments it left: the FILE to load at start, in the
-    // bytes it was given, made absolute against the current folder (kept as given when that
-    // folder cannot be had), empty when none is given. An unknown option ends the program with
-    // status 1, as QCommandLineParser does; a second FILE is reported on stderr and gives nothing.
+    // bytes it was given, made absolute against the current folder as NameToOpen does (kept as
+    // given when that folder cannot be had), empty when none is given. An unknown option ends the
+    // program with status 1, as QCommandLineParser does; a second FILE is reported on stderr and
+    // gives nothing.
     [[nodiscard]] std::optional<std::string> FileToLoad(int argc, char* argv[]);
 
 private:

@@ -15,10 +15,11 @@
 #include "app/signal_events.h"
 #include "app/translations.h"
 
-int main(int argc, char* argv[]) {
-    SignalEvents::Hold();  // before anything can start a thread
-    // A write past the file-size limit (ulimit -f) then fails with EFBIG, shown like any failure.
-    std::signal(SIGXFSZ, SIG_IGN);
+namespace {
+
+// The editor from its command line to the end of its event loop; `endedBy` is the held signal
+// that asked it to end, if one did.
+int RunEditor(int argc, char* argv[], const HeldSignals& held, std::optional<int>& endedBy) {
     QCoreApplication::setApplicationName(QStringLiteral(TOLVRANE_PROGRAM));
     QCoreApplication::setApplicationVersion(QStringLiteral(TOLVRANE_VERSION));
     std::optional<DisplayCheck> display(std::in_place, CommandLine::Arguments(argc, argv));
@@ -29,14 +30,15 @@ int main(int argc, char* argv[]) {
 
     const QApplication app(argc, argv);
     display.reset();  // only now that the application has a connection of its own
-    // SIGTERM, SIGINT or SIGHUP ends the editor once a save or an undo under way is done, without
-    // asking about unsaved edits, since nobody may be there to answer; the window's close, which
-    // would ask, is never called. The status is 128 + the signal, as a shell reports its kill.
-    std::optional<int> ended;
-    const SignalEvents endSignals;
-    QObject::connect(&endSignals, &SignalEvents::endRequested, [&ended](int signal) {
-        ended = 128 + signal;
-        QCoreApplication::exit(*ended);
+    // A held signal ends the editor once a save or an undo under way is done, without asking
+    // about unsaved edits, since nobody may be there to answer; the window's close, which would
+    // ask, is never called.
+    const SignalEvents endSignals(held);
+    QObject::connect(&endSignals, &SignalEvents::endRequested, [&endedBy](int signal) {
+        if (!endedBy) {
+            endedBy = signal;
+        }
+        QCoreApplication::exit(128 + signal);
     });
     const Translations translations;
     const std::optional<std::string> fileName = CommandLine().FileToLoad(argc, argv);
@@ -56,5 +58,24 @@ int main(int argc, char* argv[]) {
     }
     window.show();
     // A signal taken while the load's message was open ended only that message's event loop.
-    return ended ? *ended : QApplication::exec();
+    return endedBy ? 128 + *endedBy : QApplication::exec();
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    const HeldSignals held = HeldSignals::Hold();  // before anything can start a thread
+    // A write past the file-size limit (ulimit -f) then fails with EFBIG, shown like any failure.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::optional<int> endedBy;
+    const int status = RunEditor(argc, argv, held, endedBy);
+    // With the window and the application gone, the signal that asked the editor to end, or one
+    // that came while nothing watched, ends it as it would have unheld, as a shell reports a kill.
+    if (!endedBy) {
+        endedBy = held.TakePending();
+    }
+    if (endedBy) {
+        HeldSignals::EndAs(*endedBy);
+    }
+    return status;
 }

@@ -1,9 +1,12 @@
 #include "app/signal_events.h"
 
+#include <sys/resource.h>
 #include <sys/signalfd.h>
 #include <unistd.h>
 
-#include <csignal>
+#include <array>
+#include <cstdlib>
+#include <ctime>
 
 class SignalEvents::Descriptor {
 public:
@@ -24,19 +27,17 @@ private:
 
 namespace {
 
-[[nodiscard]] sigset_t EndSignals() {
-    sigset_t held;
-    sigemptyset(&held);
-    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
-        sigaddset(&held, signal);
-    }
-    return held;
+constexpr std::array kEndSignals{SIGHUP,  SIGINT,  SIGQUIT,   SIGPIPE, SIGALRM,   SIGTERM, SIGUSR1,
+                                 SIGUSR2, SIGXCPU, SIGVTALRM, SIGPROF, SIGSTKFLT, SIGPOLL, SIGPWR};
+
+[[nodiscard]] bool AtDefault(int signal) {
+    struct sigaction current {};
+    return ::sigaction(signal, nullptr, &current) == 0 && current.sa_handler == SIG_DFL;
 }
 
 // Closed on exec, so that no program started from the editor inherits it; read without waiting,
 // so that TakePending stops once it has taken every signal pending.
-[[nodiscard]] int OpenSignalFd() {
-    const sigset_t held = EndSignals();
+[[nodiscard]] int OpenSignalFd(const sigset_t& held) {
     const int fd = ::signalfd(-1, &held, SFD_CLOEXEC | SFD_NONBLOCK);
     if (fd < 0) {
         pthread_sigmask(SIG_UNBLOCK, &held, nullptr);
@@ -46,14 +47,46 @@ namespace {
 
 }  // namespace
 
-void SignalEvents::Hold() {
-    const sigset_t held = EndSignals();
+HeldSignals HeldSignals::Hold() {
+    sigset_t held;
+    sigemptyset(&held);
+    for (const int signal : kEndSignals) {
+        if (AtDefault(signal)) {
+            sigaddset(&held, signal);
+        }
+    }
     pthread_sigmask(SIG_BLOCK, &held, nullptr);
+    return HeldSignals(held);
 }
 
-SignalEvents::SignalEvents(QObject* parent)
+std::optional<int> HeldSignals::TakePending() const {
+    const timespec now{};
+    const int signal = ::sigtimedwait(&set_, nullptr, &now);
+    if (signal <= 0) {
+        return std::nullopt;
+    }
+    return signal;
+}
+
+void HeldSignals::EndAs(int signal) {
+    struct sigaction byDefault {};
+    byDefault.sa_handler = SIG_DFL;
+    sigemptyset(&byDefault.sa_mask);
+    ::sigaction(signal, &byDefault, nullptr);
+    const rlimit noCore{};
+    ::setrlimit(RLIMIT_CORE, &noCore);
+    sigset_t only;
+    sigemptyset(&only);
+    sigaddset(&only, signal);
+    pthread_sigmask(SIG_UNBLOCK, &only, nullptr);
+    ::raise(signal);
+    // Only a signal whose default does not end the process gets here.
+    std::_Exit(128 + signal);
+}
+
+SignalEvents::SignalEvents(const HeldSignals& held, QObject* parent)
     : QObject(parent),
-      fd_(std::make_unique<const Descriptor>(OpenSignalFd())),
+      fd_(std::make_unique<const Descriptor>(OpenSignalFd(held.Set()))),
       notifier_(QSocketNotifier::Read) {
     if (fd_->get() >= 0) {
         notifier_.setSocket(fd_->get());

@@ -1,11 +1,16 @@
 #include "app/command_line.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -58,6 +63,40 @@ public:
 
 private:
     const std::filesystem::path previous_;
+};
+
+// A folder name of 100 bytes.
+constexpr std::string_view kLevel =
+    "a-folder-name-of-one-hundred-bytes-of-which-a-chain-makes-names-longer-than-the-system-takes-"
+    "at-once";
+
+// A chain of kLevel folders below the current one, as deep as keeps its absolute name shorter
+// than `length` bytes, which the test is in while the object lives. Each folder is made, entered
+// and at the end removed by its own short name, which the system takes at any depth.
+class DeepFolder {
+public:
+    explicit DeepFolder(const std::size_t length) {
+        while (std::filesystem::current_path().native().size() + 1 + kLevel.size() < length) {
+            std::filesystem::create_directory(kLevel);
+            std::filesystem::current_path(kLevel);
+            ++levels_;
+        }
+    }
+    ~DeepFolder() {
+        std::error_code ignored;
+        for (const auto& entry : std::filesystem::directory_iterator(".", ignored)) {
+            std::filesystem::remove_all(entry.path(), ignored);
+        }
+        for (int level = 0; level < levels_; ++level) {
+            std::filesystem::current_path("..", ignored);
+            std::filesystem::remove(kLevel, ignored);
+        }
+    }
+    DeepFolder(const DeepFolder&) = delete;
+    DeepFolder& operator=(const DeepFolder&) = delete;
+
+private:
+    int levels_ = 0;
 };
 
 // argv for `arguments` after the program's name; the bytes stay in `arguments`.
@@ -144,6 +183,62 @@ private slots:
             QCOMPARE(QString::fromStdString(*found),
                      QString::fromStdString((root / "elsewhere").native() + '/' + name));
         }
+    }
+
+    // In a folder whose own name is near PATH_MAX, a relative name stays as given once the
+    // absolute one would reach it.
+    void nameToOpenKeepsTooLongNamesRelative_data() {
+        QTest::addColumn<QByteArray>("name");
+        QTest::addColumn<QByteArray>("folder");
+        QTest::addColumn<QByteArray>("opened");
+        // This folder's 4085 bytes, "/" and "slot1.zst" make 4095, one short of PATH_MAX with
+        // the null character that ends a name.
+        const QByteArray deep = '/' + QByteArray(4084, 'd');
+        const auto row = [](const char* title, const QByteArray& name, const QByteArray& folder,
+                            const QByteArray& opened) {
+            QTest::newRow(title) << name << folder << opened;
+        };
+        row("a short name", "slot1.zst", "/home/ann", "/home/ann/slot1.zst");
+        row("the longest absolute name", "slot1.zst", deep, deep + "/slot1.zst");
+        row("one byte longer", "slot2.zst", deep + 'd', "slot2.zst");
+        row("a longer name", "saves/slot1.zst", deep, "saves/slot1.zst");
+        row("a leading ./ kept", "./slot10.zst", deep, "./slot10.zst");
+        row("an absolute name", "/srv/slot1.zst", deep + 'd', "/srv/slot1.zst");
+        row("no name", "", deep + 'd', "");
+    }
+    void nameToOpenKeepsTooLongNamesRelative() {
+        QFETCH(QByteArray, name);
+        QFETCH(QByteArray, folder);
+        QFETCH(QByteArray, opened);
+
+        const std::string chosen =
+            CommandLine::NameToOpen(name.toStdString(), folder.toStdString());
+
+        QCOMPARE(QByteArray::fromStdString(chosen), opened);
+    }
+
+    // Started in a folder whose absolute name is near PATH_MAX, the FILE given there, two
+    // folders further down, is a name the system opens, though its absolute name is too long.
+    void fileToLoadOpensBelowADeepFolder() {
+        const ScratchFolder scratch;
+        const FolderChange inScratch(scratch.Path());
+        const DeepFolder deep(PATH_MAX - 100);
+        const std::filesystem::path below = std::filesystem::path(kLevel) / kLevel;
+        std::filesystem::create_directories(below);
+        QVERIFY(std::ofstream(below / "slot1.zst").good());
+        QByteArrayList arguments{QByteArray::fromStdString((below / "slot1.zst").native())};
+        std::vector<char*> argv = Argv(arguments);
+
+        const std::optional<std::string> found =
+            CommandLine().FileToLoad(static_cast<int>(arguments.size()), argv.data());
+
+        QVERIFY(found.has_value());
+        const int fd = ::open(found->c_str(), O_RDONLY | O_CLOEXEC);
+        const int error = errno;
+        if (fd >= 0) {
+            ::close(fd);
+        }
+        QVERIFY2(fd >= 0, std::generic_category().message(error).c_str());
     }
 
     void absoluteNameJoinsBytes_data() {

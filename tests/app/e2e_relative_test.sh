@@ -7,6 +7,8 @@
 #    Enter in the Open dialog, which starts on the file, load it again, and the next edit and
 #    Ctrl+S save into it without asking about a change on disk. The file beside it keeps every
 #    byte.
+#  - a relative name whose absolute name would be longer than the system takes in one name
+#    (PATH_MAX), from a folder just short of it: a gold edit and Ctrl+S change the file.
 # Usage: e2e_relative_test.sh path/to/tolvrane-editor. Exits 77 (skipped) when Xvfb, xdotool or
 # xprop is missing.
 set -euo pipefail
@@ -117,3 +119,41 @@ printf '\xae\x08\x00\x00' | put_at "$work/expected" 3976
 check_bytes "$work/expected" "$state" "loaded again with Ctrl+O and Enter, and saved"
 cmp "$work/beside-before" "$folder/slot1.zs1" || fail "the slot1.zs1 beside the folder changed"
 echo "PASS: started on saves/slot1.zs1 from another folder, saved into it, and loaded it again"
+
+# --- A relative name from a folder whose absolute name is near PATH_MAX to a file three folders
+# further down: the absolute name would be refused as too long.
+printf -v level '%0100d' 0
+levels=$(((3900 - ${#work}) / 101))
+below="$level/$level/$level/saves"
+mkdir "$work/deep"
+# Enters the start folder, $levels folders of 100 bytes below $work/deep, one at a time.
+cd_deep() {
+    local i
+    cd "$work/deep" || return 1
+    for ((i = 0; i < levels; i++)); do cd "$level" || return 1; done
+}
+(
+    cd "$work/deep"
+    for ((i = 0; i < levels; i++)); do
+        mkdir "$level"
+        cd "$level"
+    done
+    mkdir -p "$below"
+    head -c 278528 /dev/urandom >"$below/slot1.zs1"
+    cp "$below/slot1.zs1" "$work/deep-before"
+    (($(pwd | wc -c) + ${#below} + 10 > 4096)) || fail "the name below the start folder is too short"
+)
+(cd_deep && exec "$editor" "$below/slot1.zs1") &
+editor_pid=$!
+stop_on_exit "$editor_pid"
+window=$(wait_for_window "$named") ||
+    fail "no window titled \"slot1.zs1 — $title\" after starting on a name longer than PATH_MAX once absolute"
+xdotool windowfocus --sync "$window"
+type_over 4321 "$edited" "typing into the gold box of a file below a deep folder"
+xdotool key ctrl+s
+wait_for_window "$named" >/dev/null || fail "Ctrl+S below a deep folder left the marker in the title"
+exit_editor "$editor_pid" "below a deep folder"
+cp "$work/deep-before" "$work/deep-expected"
+printf '\xe1\x10\x00\x00' | put_at "$work/deep-expected" 3976
+(cd_deep && check_bytes "$work/deep-expected" "$below/slot1.zs1" "saved below a deep folder")
+echo "PASS: started on a relative name longer than PATH_MAX once absolute, and saved into it"

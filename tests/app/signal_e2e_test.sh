@@ -1,9 +1,13 @@
 #!/bin/bash
 # Ends the built editor from outside, in a real X server with all of Qt's threads running, and
 # checks every byte of the file afterwards:
-#  - SIGTERM, SIGINT and SIGHUP while a save is between two of its writes (a preloaded shim holds
-#    the write of the item list until the signal has been sent): the editor ends with status
-#    128 + the signal's number, and every part is in the file;
+#  - each signal that asks the editor from outside to end (SIGHUP, SIGINT, SIGQUIT, SIGTERM,
+#    SIGUSR1, ...), sent while a save is between two of its writes (a preloaded shim holds the
+#    write of the item list until the signal has been sent) to an editor started with every signal
+#    at its default: the editor ends with status 128 + the signal's number, and every part is in
+#    the file;
+#  - SIGHUP and SIGINT, to an editor started with them ignored (`nohup`, a script's background
+#    job), during a save and after it: the editor goes on, and ends with File > Exit;
 #  - SIGTERM while Edit > Undo Save is between two of its writes: every byte is back;
 #  - a signal with unsaved edits, with the "Save changes?" question of File > Exit open, and with
 #    a load's failure message open before the window ever waited for input: the editor ends
@@ -31,12 +35,17 @@ release="$work/release"
 head -c 278528 /dev/urandom >"$work/before"
 expect_usual_edit "$work/before" "$work/expected"
 
-# Runs the editor in the background with "$@" as its arguments, with SIGINT as it would be in a
-# terminal (a script's background commands ignore it) and every write of the item list to $state
-# held until $release exists; sets editor_pid.
+# The signals the editor is started with ignored, as env's --ignore-signal takes them; none
+# unless a test sets them.
+ignored=
+
+# Runs the editor in the background with "$@" as its arguments, with every signal at its default
+# (a script's background commands would ignore SIGINT) but those in $ignored, and every write of
+# the item list to $state held until $release exists; sets editor_pid.
 start_editor() {
     rm -f "$held" "$release"
-    env --default-signal=INT LD_PRELOAD="$shim" TOLVRANE_SLOW_WRITE_FILE="$state" \
+    env --default-signal ${ignored:+"--ignore-signal=$ignored"} LD_PRELOAD="$shim" \
+        TOLVRANE_SLOW_WRITE_FILE="$state" \
         TOLVRANE_SLOW_WRITE_OFFSET=5427 TOLVRANE_SLOW_WRITE_MARKER="$held" \
         TOLVRANE_SLOW_WRITE_RELEASE="$release" "$editor" "$@" &
     editor_pid=$!
@@ -60,7 +69,7 @@ wait_until_held() {
     within_20s test -e "$held" || fail "$1 never reached the write of the item list"
 }
 
-# Sends signal $1 (TERM, INT, HUP) to the editor, then lets a held write go on, so that it comes
+# Sends signal $1 (TERM, INT, HUP, ...) to the editor, then lets a held write go on, so that it comes
 # after the signal; waits for the editor to end with 128 + the signal's number.
 end_with() {
     kill -s "$1" "$editor_pid"
@@ -68,8 +77,8 @@ end_with() {
     wait_for_end "$editor_pid" "SIG$1 $2" $((128 + $(kill -l "$1")))
 }
 
-# --- A signal while a save is under way.
-for signal in TERM INT HUP; do
+# --- A signal while a save is under way: each one that asks the editor from outside to end.
+for signal in HUP INT QUIT TERM USR1 USR2 ALRM PIPE VTALRM PROF XCPU STKFLT IO PWR; do
     start_and_edit
     xdotool key ctrl+s
     wait_until_held "Ctrl+S"
@@ -77,6 +86,25 @@ for signal in TERM INT HUP; do
     check_bytes "$work/expected" "$state" "SIG$signal during a save"
     echo "PASS: SIG$signal during a save ended the editor once the save was whole"
 done
+
+# --- SIGHUP and SIGINT ignored at start stay ignored, during a save and after it.
+ignored=HUP,INT
+start_and_edit
+xdotool key ctrl+s
+wait_until_held "Ctrl+S"
+kill -s HUP "$editor_pid"
+kill -s INT "$editor_pid"
+touch "$release"
+if ! wait_for_window "$named" >/dev/null; then
+    ended "$editor_pid" && fail "SIGHUP or SIGINT ended the editor started with them ignored"
+    fail "Ctrl+S with SIGHUP and SIGINT ignored left the marker"
+fi
+check_bytes "$work/expected" "$state" "SIGHUP and SIGINT ignored during a save"
+kill -s HUP "$editor_pid"
+kill -s INT "$editor_pid"
+exit_editor "$editor_pid" "after SIGHUP and SIGINT, started with them ignored"
+ignored=
+echo "PASS: SIGHUP and SIGINT, ignored at start, stayed ignored during a save and after it"
 
 # --- A signal while an undo is under way.
 start_and_edit
