@@ -1,5 +1,8 @@
 #include "save_state_fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -28,12 +31,18 @@ void WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
     ASSERT_TRUE(out.good()) << path;
 }
 
+void Backdate(const std::filesystem::path& path) {
+    const timespec newYear2020{1577836800, 0};
+    const timespec times[2] = {newYear2020, newYear2020};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
 void SaveStateTest::SetUp() {
     std::string folderTemplate =
         (std::filesystem::temp_directory_path() / "tolvrane-XXXXXX").string();
     ASSERT_NE(::mkdtemp(folderTemplate.data()), nullptr);
     folder = folderTemplate;
-    path = folder / "game.zst";
+    path = folder / fileName_;
     name = path.string();
     original = SeededBytes(size_, 20261212);
     WriteAll(path, original);
