@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -584,6 +585,9 @@ INSTANTIATE_TEST_SUITE_P(Steps, SessionScenarioTest, ::testing::ValuesIn(kScenar
 // sets up the failure, knowing the numbers of a dry run's calls.
 class ScriptedSessionTest : public SaveSessionTest {
 protected:
+    // The system's reason for EIO, which C libraries word differently.
+    const std::string kEio = std::generic_category().message(EIO);
+
     // The record of the calls that a load then `steps` make.
     [[nodiscard]] ScriptedFileSystem DryRun(const std::function<void(SaveSession&)>& steps) {
         const Bytes before = ReadAll(path);
@@ -652,10 +656,12 @@ TEST_F(ScriptedSessionTest, PartlyPutBackUndoDropsTheRecord) {
     static_cast<void>(session.Load(name, {}));
     static_cast<void>(session.Save(ValuesA(), {}));
     const Process::Step stopped = session.Undo();
-    EXPECT_EQ(Foldered(stopped.words),
-              "Could not write \"<folder>/slot1.zst\": Input/output error. Gold was partly put "
-              "back: 2 of its 4 bytes. The item list, the left hit points and the right hit points "
-              "had not been put back.");
+    EXPECT_EQ(
+        Foldered(stopped.words),
+        "Could not write \"<folder>/slot1.zst\": " + kEio +
+            ". Gold was partly put "
+            "back: 2 of its 4 bytes. The item list, the left hit points and the right hit points "
+            "had not been put back.");
     EXPECT_EQ(session.Doc().Status(),
               "Undoing the last save of slot1.zst stopped part-way; the message box says what the "
               "file now holds.");
@@ -684,7 +690,7 @@ TEST_F(ScriptedSessionTest, UndoFailingBeforeAnyWriteKeepsTheRecord) {
     static_cast<void>(session.Save(ValuesA(), {}));
     const Process::Step refused = session.Undo();
     EXPECT_EQ(Foldered(refused.words),
-              "Could not read \"<folder>/slot1.zst\": Input/output error. Nothing was put back.");
+              "Could not read \"<folder>/slot1.zst\": " + kEio + ". Nothing was put back.");
     EXPECT_EQ(session.Doc().Status(),
               "The save of slot1.zst was not undone; the file is unchanged.");
     EXPECT_TRUE(session.Doc().CanUndo());
@@ -718,7 +724,8 @@ TEST_F(ScriptedSessionTest, CloseFailingAfterTheFlushIsAWarning) {
     EXPECT_EQ(saved.message, Process::Step::Message::Warning);
     EXPECT_EQ(Foldered(saved.words),
               "\"<folder>/slot1.zst\" is saved: every part was written and flushed to disk, but "
-              "closing it afterwards failed: Input/output error.");
+              "closing it afterwards failed: " +
+                  kEio + ".");
     EXPECT_EQ(session.Doc().Status(), kSavedA);
     EXPECT_FALSE(session.Doc().LastFailure());
     EXPECT_TRUE(session.Doc().CanUndo());
