@@ -581,6 +581,56 @@ TEST_P(SessionScenarioTest, FollowsEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Steps, SessionScenarioTest, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The real file calls, except that a look at `refused`, once set, fails as a folder made
+// unreadable makes it fail.
+class UnreadableFolder final : public FileSystem {
+public:
+    std::string refused;
+
+    int Look(const char* path) override {
+        if (path == refused) {
+            errno = EACCES;
+            return -1;
+        }
+        return SystemFileSystem().Look(path);
+    }
+    int Reopen(int lookFd, int flags) override { return SystemFileSystem().Reopen(lookFd, flags); }
+    int Stat(int fd, Status& status) override { return SystemFileSystem().Stat(fd, status); }
+    ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) override {
+        return SystemFileSystem().ReadAt(fd, buffer, count, offset);
+    }
+    ssize_t WriteAt(int fd, const void* buffer, std::size_t count, off_t offset) override {
+        return SystemFileSystem().WriteAt(fd, buffer, count, offset);
+    }
+    int Flush(int fd) override { return SystemFileSystem().Flush(fd); }
+    int Close(int fd) override { return SystemFileSystem().Close(fd); }
+};
+
+// A name that cannot be looked at counts as changed: the user is asked, and a save agreed to then
+// reports why it cannot reach the file, as a failure, and ends.
+TEST_F(SaveSessionTest, SaveToANameThatCannotBeLookedAtSaysWhy) {
+    UnreadableFolder files;
+    SaveSession session(files);
+    static_cast<void>(session.Load(name, {}));
+    files.refused = name;
+    EXPECT_EQ(session.Save(ValuesA(), {}),
+              (Process::Step{Process::Step::Kind::Ask, kChangedSinceLoaded}));
+    Process::Step step;
+    ASSERT_NO_THROW(step = session.Answer(true));
+    EXPECT_EQ(step.kind, Process::Step::Kind::Done);
+    EXPECT_EQ(step.message, Process::Step::Message::Error);
+    EXPECT_EQ(
+        Foldered(step.words).rfind("Could not open \"<folder>/slot1.zst\": Permission denied.", 0),
+        0U)
+        << step.words;
+    ASSERT_TRUE(session.Doc().LastFailure());
+    EXPECT_EQ(session.Doc().LastFailure()->kind, Failure::Open);
+    EXPECT_EQ(session.Doc().LastFailure()->code, std::errc::permission_denied);
+    EXPECT_EQ(session.Doc().Status(), kNothingSaved);
+    EXPECT_TRUE(session.Doc().CanSave());
+    EXPECT_EQ(ReadAll(path), original);
+}
+
 // A session on a scripted file system whose calls are numbered from its first load; `Script`
 // sets up the failure, knowing the numbers of a dry run's calls.
 class ScriptedSessionTest : public SaveSessionTest {
