@@ -147,6 +147,28 @@ protected:
         std::filesystem::rename(temporary, path);
     }
 
+    // Another program writes 01 02 03 04 over gold in place, a moment after the editor's last
+    // write: where the clock is coarser than that moment (a millisecond under node), the file's
+    // time is moved on as the later write would have left it.
+    void WriteOverGold() const {
+        struct stat before {};
+        ASSERT_EQ(::stat(name.c_str(), &before), 0);
+        {
+            std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+            out.seekp(kGoldPosition - 1);
+            out.write("\x01\x02\x03\x04", 4);
+            ASSERT_TRUE(out.good());
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(name.c_str(), &after), 0);
+        if (after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+            after.st_mtim.tv_nsec == before.st_mtim.tv_nsec) {
+            const timespec later{before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec};
+            const timespec times[2] = {later, later};
+            ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+        }
+    }
+
     void Another(Action action) {
         switch (action) {
             case Action::Touch: {
@@ -176,15 +198,8 @@ protected:
                 }
                 return;
             }
-            case Action::WriteBytes: {
-                Bytes bytes = ReadAll(path);
-                std::copy_n(Bytes{1, 2, 3, 4}.begin(), 4, bytes.begin() + (kGoldPosition - 1));
-                std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
-                out.write(reinterpret_cast<const char*>(bytes.data()),
-                          static_cast<std::streamsize>(bytes.size()));
-                ASSERT_TRUE(out.good());
-                return;
-            }
+            case Action::WriteBytes:
+                return WriteOverGold();
             default:
                 return;
         }
