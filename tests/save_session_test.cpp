@@ -368,6 +368,20 @@ const Scenario kScenarios[] = {
                   "fraction and \",\" between groups of digits.",
        .content = Content::SavedA},
       {.action = Action::Undo, .modified = true, .status = kUndone}}},
+    // A refused text is refused before the file is looked at: the file being gone does not
+    // matter yet.
+    {"RefusedTextBeforeTheFileIsLookedAt",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::Delete, .content = Content::None},
+      {.action = Action::Type, .text = "abc", .modified = true, .content = Content::None},
+      {.action = Action::Save,
+       .failure = Failure::GoldRefused,
+       .modified = true,
+       .status = kNothingSaved,
+       .message = "Gold must be a number from -2,147,483,648 to 2,147,483,647 (a fraction is "
+                  "rounded to a whole number), and \"abc\" is not one. Use \".\" before a "
+                  "fraction and \",\" between groups of digits.",
+       .content = Content::None}}},
     {"TouchedFileIsChangedButTheSameFile",
      {{.action = Action::Load, .status = kLoaded},
       {.action = Action::Touch},
