@@ -79,15 +79,15 @@ enum class Action {
     Delete,
     Lengthen,    // appends a byte to the slot in place
     WriteBytes,  // writes 01 02 03 04 over gold in place
-    Nothing,
+    Nothing,     // no other program meanwhile
 };
 
 // One step and how everything is after it.
 struct Row {
     Action action;
     std::string text{};  // for Type: the gold text
-    Action meanwhile =
-        Action::Nothing;  // another program's action while the first question is open
+    // Another program's action while the step's first question is open.
+    Action meanwhile = Action::Nothing;
     bool cancel = false;
     // After the step:
     std::optional<Failure> failure{};  // the document's LastFailure(), if any
@@ -600,7 +600,7 @@ TEST_P(SessionScenarioTest, FollowsEveryStep) {
                 std::copy(patch.bytes.begin(), patch.bytes.end(),
                           bytes.begin() + static_cast<std::ptrdiff_t>(patch.position - 1));
             }
-            EXPECT_EQ(ReadAll(at), bytes);
+            EXPECT_TRUE(SameBytes(ReadAll(at), bytes));
         } else {
             EXPECT_FALSE(std::filesystem::exists(at));
         }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -29,6 +30,22 @@ void WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
     out.write(reinterpret_cast<const char*>(bytes.data()),
               static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(out.good()) << path;
+}
+
+::testing::AssertionResult SameBytes(const Bytes& actual, const Bytes& expected) {
+    if (actual.size() != expected.size()) {
+        return ::testing::AssertionFailure()
+               << "the file has " << actual.size() << " bytes, not " << expected.size();
+    }
+    const auto [differs, unused] =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    if (differs != actual.end()) {
+        const auto position = differs - actual.begin() + 1;
+        return ::testing::AssertionFailure()
+               << "position " << position << " holds " << int{*differs} << ", not "
+               << int{expected[static_cast<std::size_t>(position - 1)]};
+    }
+    return ::testing::AssertionSuccess();
 }
 
 void Backdate(const std::filesystem::path& path) {

@@ -24,6 +24,9 @@ void WriteAll(const std::filesystem::path& path, const Bytes& bytes);
 // write, however soon, leaves another time.
 void Backdate(const std::filesystem::path& path);
 
+// Equal lengths and bytes; otherwise says where they first differ.
+[[nodiscard]] ::testing::AssertionResult SameBytes(const Bytes& actual, const Bytes& expected);
+
 // A fresh folder with one save state of seeded random bytes in it, by default the smallest
 // complete one, named game.zst.
 class SaveStateTest : public ::testing::Test {
