@@ -4,12 +4,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -36,54 +39,95 @@ namespace {
     return values;
 }
 
-// What the file at the name should hold after a step.
+// What the file at the document's name should hold after a step.
 enum class Content {
-    Original,  // as the test made it
-    SavedA,    // the original with ValuesA saved into it
-    SavedAB,   // the original with ValuesA, then ValuesB saved into it
-    Other,     // another program's file, untouched by the editor
-    OtherA,    // another program's file with ValuesA saved into it
-    None,      // nothing at the name
+    Original,      // slot1.zst as the test made it: gold 1500, hit points 80 and 120
+    SavedA,        // the original with ValuesA saved into it
+    SavedAB,       // the original with ValuesA, then ValuesB saved into it
+    Other,         // another program's file, untouched by the editor
+    OtherA,        // another program's file with ValuesA saved into it
+    Second,        // slot2.zst as the test made it: gold 300, hit points 10 and 20
+    SecondFilled,  // slot2.zst with its own texts saved and the weapons filled
+    None,          // nothing at the name
+};
+
+// Bytes another program or the editor put at a 1-based position, over the content.
+struct Patch {
+    std::size_t position;
+    Bytes bytes;
 };
 
 enum class Action {
-    Load,
+    Load,         // slot1.zst, the view's ticks kept
+    LoadSecond,   // slot2.zst
+    LoadMissing,  // a name with no file
+    // The view: gold typed, the weapons box ticked or unticked.
+    Type,
+    Tick,
+    Untick,
+    // Save of what the view shows, or of ValuesA or ValuesB; each question is answered Save, or
+    // Cancel with `cancel`.
+    Save,
     SaveA,
     SaveB,
-    SaveAOverChange,  // Save(ValuesA) agreeing to write over the change ChangeOnDisk found
     Undo,
-    LookOnDisk,  // ChangeOnDisk()
     // Another program:
     Touch,           // a new modification time, the same bytes
     RenameOver,      // writes its file beside the slot and renames it over the slot, twice
+    CopyOver,        // renames a copy of the slot as it is now over the slot
     DeleteRecreate,  // deletes the slot and writes its file at the name
     Delete,
-    Lengthen,  // appends a byte to the slot in place
+    Lengthen,    // appends a byte to the slot in place
+    WriteBytes,  // writes 01 02 03 04 over gold in place
+    Nothing,     // no other program meanwhile
 };
 
-struct Step {
+// One step and how everything is after it.
+struct Row {
     Action action;
-    std::optional<Failure> refused;  // the failure the step reports, if any
-    bool canUndo;
-    Content content;
-    std::optional<DiskChange> change = std::nullopt;  // what LookOnDisk finds
+    std::string text{};  // for Type: the gold text
+    // Another program's action while the step's first question is open.
+    Action meanwhile = Action::Nothing;
+    bool cancel = false;
+    // After the step:
+    std::optional<Failure> failure{};  // the document's LastFailure(), if any
+    bool canUndo = false;
+    bool modified = false;
+    std::vector<std::string> questions{};
+    std::optional<std::string> status{};  // nothing: as before the step
+    std::string message{};  // what the command's end shows, with the test's folder as <folder>
+    Content content = Content::Original;
+    std::vector<Patch> patches{};
 };
 
 struct Scenario {
     const char* name;
-    std::vector<Step> steps;
+    std::vector<Row> rows;
 };
 
 class SaveSessionTest : public SaveStateTest {
 protected:
-    SaveSessionTest() : SaveStateTest(6000) {}
+    SaveSessionTest() : SaveStateTest(6000, "slot1.zst") {}
 
     void SetUp() override {
         SaveStateTest::SetUp();
+        Poke(kGoldPosition, {0xdc, 0x05, 0x00, 0x00});
+        Poke(kHitPointsLeftPosition, {0x50, 0x00, 0x78, 0x00});
+        Backdate(path);
         other = SeededBytes(6000, 7);
+        second = SeededBytes(6000, 8);
+        std::copy_n(Bytes{0x2c, 0x01, 0x00, 0x00}.begin(), 4, second.begin() + (kGoldPosition - 1));
+        std::copy_n(Bytes{0x0a, 0x00, 0x14, 0x00}.begin(), 4,
+                    second.begin() + (kHitPointsLeftPosition - 1));
+        secondPath = folder / "slot2.zst";
+        WriteAll(secondPath, second);
+        Backdate(secondPath);
         savedA = Saved(original, ValuesA());
         savedAB = Saved(savedA, ValuesB());
         otherA = Saved(other, ValuesA());
+        EditorValues weapons{"300", "10", "20"};
+        weapons.items[1] = true;
+        secondFilled = Saved(second, weapons);
     }
 
     // `bytes` with `values` saved into them, through a file of their own.
@@ -96,41 +140,48 @@ protected:
         return saved;
     }
 
-    // Another program writes its file beside the slot and renames it over the slot.
-    void RenameOver() const {
-        const auto temporary = folder / "game.zst.tmp";
-        WriteAll(temporary, other);
+    // Another program writes `bytes` beside the slot and renames them over the slot.
+    void RenameOver(const Bytes& bytes) const {
+        const auto temporary = folder / "slot1.zst.tmp";
+        WriteAll(temporary, bytes);
         std::filesystem::rename(temporary, path);
     }
 
-    void Run(const Step& step) {
-        switch (step.action) {
-            case Action::Load:
-                static_cast<void>(session.Load(name));
-                return;
-            case Action::SaveA:
-                static_cast<void>(session.Save(ValuesA(), {}));
-                return;
-            case Action::SaveB:
-                static_cast<void>(session.Save(ValuesB(), {}));
-                return;
-            case Action::SaveAOverChange:
-                static_cast<void>(session.Save(ValuesA(), {}, true));
-                return;
-            case Action::Undo:
-                static_cast<void>(session.Undo());
-                return;
-            case Action::LookOnDisk:
-                EXPECT_EQ(session.ChangeOnDisk(), step.change);
-                return;
+    // Another program writes 01 02 03 04 over gold in place, a moment after the editor's last
+    // write: where the clock is coarser than that moment (a millisecond under node), the file's
+    // time is moved on as the later write would have left it.
+    void WriteOverGold() const {
+        struct stat before {};
+        ASSERT_EQ(::stat(name.c_str(), &before), 0);
+        {
+            std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+            out.seekp(kGoldPosition - 1);
+            out.write("\x01\x02\x03\x04", 4);
+            ASSERT_TRUE(out.good());
+        }
+        struct stat after {};
+        ASSERT_EQ(::stat(name.c_str(), &after), 0);
+        if (after.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+            after.st_mtim.tv_nsec == before.st_mtim.tv_nsec) {
+            const timespec later{before.st_mtim.tv_sec + 1, before.st_mtim.tv_nsec};
+            const timespec times[2] = {later, later};
+            ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+        }
+    }
+
+    void Another(Action action) {
+        switch (action) {
             case Action::Touch: {
                 const timespec times[2] = {{0, UTIME_NOW}, {1, 0}};
                 ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
                 return;
             }
             case Action::RenameOver:
-                RenameOver();
-                RenameOver();
+                RenameOver(other);
+                RenameOver(other);
+                return;
+            case Action::CopyOver:
+                RenameOver(ReadAll(path));
                 return;
             case Action::DeleteRecreate:
                 std::filesystem::remove(path);
@@ -140,14 +191,61 @@ protected:
                 std::filesystem::remove(path);
                 return;
             case Action::Lengthen: {
-                Bytes longer = ReadAll(path);
-                longer.push_back(0);
-                ASSERT_EQ(::truncate(name.c_str(), static_cast<off_t>(longer.size())), 0);
-                original.push_back(0);
-                savedA.push_back(0);
-                savedAB.push_back(0);
+                const auto size = std::filesystem::file_size(path);
+                ASSERT_EQ(::truncate(name.c_str(), static_cast<off_t>(size + 1)), 0);
+                for (Bytes* bytes : {&original, &savedA, &savedAB}) {
+                    bytes->push_back(0);
+                }
                 return;
             }
+            case Action::WriteBytes:
+                return WriteOverGold();
+            default:
+                return;
+        }
+    }
+
+    // Runs a command to its end, answering its questions as the row says.
+    void Command(Process::Step step, const Row& row) {
+        while (step.kind == Process::Step::Kind::Ask && asked.size() < 4) {
+            asked.push_back(step.words);
+            if (asked.size() == 1) {
+                Another(row.meanwhile);
+            }
+            step = session.Answer(!row.cancel);
+        }
+        EXPECT_EQ(step.kind, Process::Step::Kind::Done);
+        shown = step.words;
+    }
+
+    void Run(const Row& row) {
+        asked.clear();
+        shown.clear();
+        EditorValues view = session.Doc().Shown();
+        switch (row.action) {
+            case Action::Load:
+                return Command(session.Load(name, view), row);
+            case Action::LoadSecond:
+                return Command(session.Load(secondPath.string(), view), row);
+            case Action::LoadMissing:
+                return Command(session.Load((folder / "missing.zst").string(), view), row);
+            case Action::Type:
+                view.gold = row.text;
+                return session.Show(view);
+            case Action::Tick:
+            case Action::Untick:
+                view.items[1] = row.action == Action::Tick;
+                return session.Show(view);
+            case Action::Save:
+                return Command(session.Save(view, {}), row);
+            case Action::SaveA:
+                return Command(session.Save(ValuesA(), {}), row);
+            case Action::SaveB:
+                return Command(session.Save(ValuesB(), {}), row);
+            case Action::Undo:
+                return Command(session.Undo(), row);
+            default:
+                return Another(row.action);
         }
     }
 
@@ -163,17 +261,35 @@ protected:
                 return &other;
             case Content::OtherA:
                 return &otherA;
+            case Content::Second:
+                return &second;
+            case Content::SecondFilled:
+                return &secondFilled;
             case Content::None:
                 return nullptr;
         }
         return nullptr;
     }
 
+    // `text` with the test's folder written as <folder>.
+    [[nodiscard]] std::string Foldered(std::string text) const {
+        const std::string own = folder.string();
+        for (auto at = text.find(own); at != std::string::npos; at = text.find(own, at)) {
+            text.replace(at, own.size(), "<folder>");
+        }
+        return text;
+    }
+
+    std::filesystem::path secondPath;
     Bytes other;
+    Bytes second;
     Bytes savedA;
     Bytes savedAB;
     Bytes otherA;
+    Bytes secondFilled;
     SaveSession session;
+    std::vector<std::string> asked;  // the questions of the last step
+    std::string shown;               // the message its end showed
 };
 
 // Names the case in the test's output.
@@ -181,98 +297,312 @@ void PrintTo(const Scenario& value, std::ostream* out) {
     *out << value.name;
 }
 
+constexpr const char* kLoaded = "Loaded slot1.zst: gold 1500, hit points 80 and 120";
+constexpr const char* kSavedA =
+    "Saved gold 1000, hit points 10 and 20 into slot1.zst; filled: weapons";
+constexpr const char* kSavedB =
+    "Saved gold 2000, hit points 30 and 40 into slot1.zst; filled: spells";
+constexpr const char* kUndone = "Undid the last save of slot1.zst";
+constexpr const char* kNothingSaved = "Nothing was saved; slot1.zst is unchanged.";
+constexpr const char* kNothingUndone =
+    "The save of slot1.zst was not undone; the file is unchanged.";
+constexpr const char* kChangedSinceLoaded =
+    "slot1.zst has changed on disk since it was loaded. Save your values over it anyway?";
+constexpr const char* kChangedSinceSaved =
+    "slot1.zst has changed on disk since it was saved. Save your values over it anyway?";
+constexpr const char* kChangedSinceUndone =
+    "slot1.zst has changed on disk since the save was undone. Save your values over it anyway?";
+
 const Scenario kScenarios[] = {
     {"LoadSaveUndo",
-     {{Action::Load, {}, false, Content::Original, DiskChange::None},
-      {Action::SaveA, {}, true, Content::SavedA},
-      {Action::LookOnDisk, {}, true, Content::SavedA, DiskChange::None},
-      {Action::Undo, {}, false, Content::Original},
-      {Action::LookOnDisk, {}, false, Content::Original, DiskChange::None}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::Undo, .modified = true, .status = kUndone},
+      // The undo left the file as the editor knows it: nothing to ask.
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA}}},
     // Ctrl+S twice: the second save changes no byte and must not take the first one's undo.
     {"SaveTwiceThenUndo",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::SaveA, {}, true, Content::SavedA},
-      {Action::SaveA, {}, true, Content::SavedA},
-      {Action::Undo, {}, false, Content::Original}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::Undo, .modified = true, .status = kUndone}}},
     {"UndoTakesBackOnlyTheLastSave",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::SaveA, {}, true, Content::SavedA},
-      {Action::SaveB, {}, true, Content::SavedAB},
-      {Action::Undo, {}, false, Content::SavedA}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::SaveB, .canUndo = true, .status = kSavedB, .content = Content::SavedAB},
+      {.action = Action::Undo, .modified = true, .status = kUndone, .content = Content::SavedA}}},
+    // The weapons box is still ticked after the load, so the next save fills again.
     {"LoadDropsTheUndo",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::SaveA, {}, true, Content::SavedA},
-      {Action::Load, {}, false, Content::SavedA}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::Load,
+       .modified = true,
+       .status = "Loaded slot1.zst: gold 1000, hit points 10 and 20; the boxes still ticked make "
+                 "the next save fill: weapons",
+       .content = Content::SavedA}}},
+    {"FailedLoadKeepsTheFileLoaded",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::LoadMissing,
+       .failure = Failure::Open,
+       .canUndo = true,
+       .status = "Nothing was loaded; slot1.zst is still open.",
+       .message = "Could not open \"<folder>/missing.zst\": No such file or directory.",
+       .content = Content::SavedA},
+      {.action = Action::Undo, .modified = true, .status = kUndone}}},
+    {"RefusedTextKeepsTheUndo",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::Type,
+       .text = "lots",
+       .canUndo = true,
+       .modified = true,
+       .content = Content::SavedA},
+      {.action = Action::Save,
+       .failure = Failure::GoldRefused,
+       .canUndo = true,
+       .modified = true,
+       .status = kNothingSaved,
+       .message = "Gold must be a number from -2,147,483,648 to 2,147,483,647 (a fraction is "
+                  "rounded to a whole number), and \"lots\" is not one. Use \".\" before a "
+                  "fraction and \",\" between groups of digits.",
+       .content = Content::SavedA},
+      {.action = Action::Undo, .modified = true, .status = kUndone}}},
+    // A refused text is refused before the file is looked at: the file being gone does not
+    // matter yet.
+    {"RefusedTextBeforeTheFileIsLookedAt",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::Delete, .content = Content::None},
+      {.action = Action::Type, .text = "abc", .modified = true, .content = Content::None},
+      {.action = Action::Save,
+       .failure = Failure::GoldRefused,
+       .modified = true,
+       .status = kNothingSaved,
+       .message = "Gold must be a number from -2,147,483,648 to 2,147,483,647 (a fraction is "
+                  "rounded to a whole number), and \"abc\" is not one. Use \".\" before a "
+                  "fraction and \",\" between groups of digits.",
+       .content = Content::None}}},
     {"TouchedFileIsChangedButTheSameFile",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::Touch, {}, false, Content::Original},
-      {Action::LookOnDisk, {}, false, Content::Original, DiskChange::Changed},
-      {Action::SaveAOverChange, {}, true, Content::SavedA},
-      {Action::LookOnDisk, {}, true, Content::SavedA, DiskChange::None}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::Touch},
+      {.action = Action::SaveA,
+       .canUndo = true,
+       .questions = {kChangedSinceLoaded},
+       .status = kSavedA,
+       .content = Content::SavedA},
+      {.action = Action::SaveB, .canUndo = true, .status = kSavedB, .content = Content::SavedAB}}},
     // The emulator saves the slot twice by renaming a new file over it: the second new file may
     // get the inode number the first freed.
-    {"SaveRefusesAFileRenamedOver",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::RenameOver, {}, false, Content::Other},
-      {Action::SaveA, Failure::Replaced, false, Content::Other}}},
+    {"CancelKeepsAFileRenamedOver",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::RenameOver, .content = Content::Other},
+      {.action = Action::SaveA,
+       .cancel = true,
+       .modified = true,
+       .questions = {kChangedSinceLoaded},
+       .status = kNothingSaved,
+       .content = Content::Other}}},
     {"SaveOverARenamedFileOnceAgreed",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::RenameOver, {}, false, Content::Other},
-      {Action::LookOnDisk, {}, false, Content::Other, DiskChange::Changed},
-      {Action::SaveAOverChange, {}, true, Content::OtherA},
-      {Action::Undo, {}, false, Content::Other}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::RenameOver, .content = Content::Other},
+      {.action = Action::SaveA,
+       .canUndo = true,
+       .questions = {kChangedSinceLoaded},
+       .status = kSavedA,
+       .content = Content::OtherA},
+      {.action = Action::Undo, .modified = true, .status = kUndone, .content = Content::Other}}},
     // Agreeing to write over one change is not agreeing to the next.
     {"AgreementCoversOnlyTheFileSeen",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::Touch, {}, false, Content::Original},
-      {Action::LookOnDisk, {}, false, Content::Original, DiskChange::Changed},
-      {Action::RenameOver, {}, false, Content::Other},
-      {Action::SaveAOverChange, Failure::Replaced, false, Content::Other}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::Touch},
+      {.action = Action::SaveA,
+       .meanwhile = Action::RenameOver,
+       .canUndo = true,
+       .questions = {kChangedSinceLoaded, kChangedSinceLoaded},
+       .status = kSavedA,
+       .content = Content::OtherA},
+      {.action = Action::Undo, .modified = true, .status = kUndone, .content = Content::Other}}},
     {"UndoRefusesAFileRenamedOver",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::SaveA, {}, true, Content::SavedA},
-      {Action::RenameOver, {}, true, Content::Other},
-      {Action::Undo, Failure::Replaced, true, Content::Other}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::RenameOver, .canUndo = true, .content = Content::Other},
+      {.action = Action::Undo,
+       .failure = Failure::Replaced,
+       .canUndo = true,
+       .status = kNothingUndone,
+       .message = "\"<folder>/slot1.zst\" is no longer the file that was saved: another file has "
+                  "been put at that name since. Nothing was put back.",
+       .content = Content::Other}}},
     {"UndoRefusesAFileDeletedAndRecreated",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::SaveA, {}, true, Content::SavedA},
-      {Action::DeleteRecreate, {}, true, Content::Other},
-      {Action::LookOnDisk, {}, true, Content::Other, DiskChange::Changed},
-      {Action::Undo, Failure::Replaced, true, Content::Other}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::DeleteRecreate, .canUndo = true, .content = Content::Other},
+      {.action = Action::Undo,
+       .failure = Failure::Replaced,
+       .canUndo = true,
+       .status = kNothingUndone,
+       .message = "\"<folder>/slot1.zst\" is no longer the file that was saved: another file has "
+                  "been put at that name since. Nothing was put back.",
+       .content = Content::Other},
+      {.action = Action::SaveB,
+       .cancel = true,
+       .canUndo = true,
+       .modified = true,
+       .questions = {kChangedSinceSaved},
+       .status = kNothingSaved,
+       .content = Content::Other}}},
     {"UndoRefusesAResizedFile",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::SaveA, {}, true, Content::SavedA},
-      {Action::Lengthen, {}, true, Content::SavedA},
-      {Action::Undo, Failure::SizeChanged, true, Content::SavedA}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::Lengthen, .canUndo = true, .content = Content::SavedA},
+      {.action = Action::Undo,
+       .failure = Failure::SizeChanged,
+       .canUndo = true,
+       .status = kNothingUndone,
+       .message = "The size of \"<folder>/slot1.zst\" changed from 6000 to 6001 bytes since it "
+                  "was saved: another program is writing it. Nothing was put back.",
+       .content = Content::SavedA}}},
     {"DeletedFileIsGone",
-     {{Action::Load, {}, false, Content::Original},
-      {Action::SaveA, {}, true, Content::SavedA},
-      {Action::Delete, {}, true, Content::None},
-      {Action::LookOnDisk, {}, true, Content::None, DiskChange::Gone},
-      {Action::SaveB, Failure::Open, true, Content::None},
-      {Action::Undo, Failure::Open, true, Content::None}}},
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::Delete, .canUndo = true, .content = Content::None},
+      {.action = Action::SaveB,
+       .canUndo = true,
+       .modified = true,
+       .status = "Nothing was saved; slot1.zst no longer exists.",
+       .message = "slot1.zst no longer exists.",
+       .content = Content::None},
+      {.action = Action::Undo,
+       .failure = Failure::Open,
+       .canUndo = true,
+       .modified = true,
+       .status = kNothingUndone,
+       .message = "Could not open \"<folder>/slot1.zst\": No such file or directory. Nothing was "
+                  "put back.",
+       .content = Content::None}}},
+    // Another program puts a file that already holds the save's bytes at the name: the save over
+    // it changes no byte, yet its undo is its own, and must not put the first file's bytes into
+    // the new one.
+    {"SaveChangingNoByteOfAnotherFileTakesItsOwnUndo",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::CopyOver, .canUndo = true, .content = Content::SavedA},
+      {.action = Action::SaveA,
+       .canUndo = true,
+       .questions = {kChangedSinceSaved},
+       .status = kSavedA,
+       .content = Content::SavedA},
+      {.action = Action::Undo, .modified = true, .status = kUndone, .content = Content::SavedA}}},
+    // The same for the same file, once the user agreed to write over another program's change.
+    {"SaveChangingNoByteOverAChangeTakesItsOwnUndo",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::Touch, .canUndo = true, .content = Content::SavedA},
+      {.action = Action::SaveA,
+       .canUndo = true,
+       .questions = {kChangedSinceSaved},
+       .status = kSavedA,
+       .content = Content::SavedA},
+      {.action = Action::Undo, .modified = true, .status = kUndone, .content = Content::SavedA}}},
+    // The last look before the write finds what another program did while a question was open;
+    // the undo then puts back what that program wrote.
+    {"ChangeWhileTheReadAsOtherQuestionIsOpen",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::Type, .text = "2.5", .modified = true},
+      {.action = Action::Save,
+       .meanwhile = Action::WriteBytes,
+       .canUndo = true,
+       .questions = {"The gold \"2.5\" will be saved as 2.\nSave anyway?", kChangedSinceLoaded},
+       .status = "Saved gold 2, hit points 80 and 120 into slot1.zst",
+       .patches = {{kGoldPosition, {0x02, 0x00, 0x00, 0x00}}}},
+      {.action = Action::Undo,
+       .modified = true,
+       .status = kUndone,
+       .patches = {{kGoldPosition, {0x01, 0x02, 0x03, 0x04}}}}}},
+    {"ChangeWhileTheReadAsOtherQuestionIsOpenThenCancel",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::Type, .text = "2.5", .modified = true},
+      {.action = Action::Save,
+       .meanwhile = Action::WriteBytes,
+       .cancel = true,
+       .modified = true,
+       .questions = {"The gold \"2.5\" will be saved as 2.\nSave anyway?"},
+       .status = kNothingSaved,
+       .patches = {{kGoldPosition, {0x01, 0x02, 0x03, 0x04}}}}}},
+    {"ChangeAfterAnUndoIsAskedAbout",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
+      {.action = Action::Undo, .modified = true, .status = kUndone},
+      {.action = Action::WriteBytes,
+       .modified = true,
+       .patches = {{kGoldPosition, {0x01, 0x02, 0x03, 0x04}}}},
+      {.action = Action::SaveA,
+       .cancel = true,
+       .modified = true,
+       .questions = {kChangedSinceUndone},
+       .status = kNothingSaved,
+       .patches = {{kGoldPosition, {0x01, 0x02, 0x03, 0x04}}}}}},
+    // A box ticked before a load is a fill the next save makes, so it is an unsaved change; once
+    // saved, the ticks are what the file holds. Typing a value back or unticking clears the marker.
+    {"TicksBeforeALoadAreUnsavedChanges",
+     {{.action = Action::Load, .status = kLoaded},
+      {.action = Action::Tick, .modified = true},
+      {.action = Action::Untick},
+      {.action = Action::Type, .text = "1501", .modified = true},
+      {.action = Action::Type, .text = "1500"},
+      {.action = Action::Tick, .modified = true},
+      {.action = Action::LoadSecond,
+       .modified = true,
+       .status = "Loaded slot2.zst: gold 300, hit points 10 and 20; the boxes still ticked make "
+                 "the next save fill: weapons",
+       .content = Content::Second},
+      {.action = Action::Save,
+       .canUndo = true,
+       .status = "Saved gold 300, hit points 10 and 20 into slot2.zst; filled: weapons",
+       .content = Content::SecondFilled},
+      {.action = Action::Untick,
+       .canUndo = true,
+       .modified = true,
+       .content = Content::SecondFilled},
+      {.action = Action::Tick, .canUndo = true, .content = Content::SecondFilled},
+      {.action = Action::Type,
+       .text = "301",
+       .canUndo = true,
+       .modified = true,
+       .content = Content::SecondFilled},
+      {.action = Action::Type, .text = "300", .canUndo = true, .content = Content::SecondFilled}}},
 };
 
 class SessionScenarioTest : public SaveSessionTest,
                             public ::testing::WithParamInterface<Scenario> {};
 
 TEST_P(SessionScenarioTest, FollowsEveryStep) {
-    const std::vector<Step>& steps = GetParam().steps;
-    for (std::size_t i = 0; i < steps.size(); ++i) {
-        const Step& step = steps[i];
+    const std::vector<Row>& rows = GetParam().rows;
+    std::string status;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        const Row& row = rows[i];
         SCOPED_TRACE("step " + std::to_string(i + 1));
-        std::optional<Failure> refused;
-        try {
-            Run(step);
-        } catch (const StateError& error) {
-            refused = error.kind;
-        }
-        EXPECT_EQ(refused, step.refused);
-        EXPECT_EQ(session.CanUndo(), step.canUndo);
-        if (const Bytes* const expected = Expected(step.content)) {
-            EXPECT_EQ(ReadAll(path), *expected);
+        Run(row);
+        const Document& document = session.Doc();
+        const std::optional<Failure> failure =
+            document.LastFailure() ? std::optional(document.LastFailure()->kind) : std::nullopt;
+        EXPECT_EQ(failure, row.failure);
+        EXPECT_EQ(document.CanUndo(), row.canUndo);
+        EXPECT_EQ(document.Modified(), row.modified);
+        EXPECT_EQ(asked, row.questions);
+        status = row.status.value_or(status);
+        EXPECT_EQ(document.Status(), status);
+        EXPECT_EQ(Foldered(shown), row.message);
+        const std::filesystem::path at = document.FileName();
+        if (const Bytes* const expected = Expected(row.content)) {
+            Bytes bytes = *expected;
+            for (const Patch& patch : row.patches) {
+                std::copy(patch.bytes.begin(), patch.bytes.end(),
+                          bytes.begin() + static_cast<std::ptrdiff_t>(patch.position - 1));
+            }
+            EXPECT_TRUE(SameBytes(ReadAll(at), bytes));
         } else {
-            EXPECT_FALSE(std::filesystem::exists(path));
+            EXPECT_FALSE(std::filesystem::exists(at));
         }
     }
 }
@@ -280,40 +610,74 @@ TEST_P(SessionScenarioTest, FollowsEveryStep) {
 INSTANTIATE_TEST_SUITE_P(Steps, SessionScenarioTest, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(SaveSessionTest, FailedLoadKeepsTheFileLoaded) {
-    static_cast<void>(session.Load(name));
-    static_cast<void>(session.Save(ValuesA(), {}));
-    EXPECT_THROW(static_cast<void>(session.Load((folder / "missing.zst").string())), StateError);
-    EXPECT_EQ(session.FileName(), name);
-    ASSERT_TRUE(session.CanUndo());
-    static_cast<void>(session.Undo());
-    EXPECT_EQ(ReadAll(path), original);
-}
+// The real file calls, except that a look at `refused`, once set, fails as a folder made
+// unreadable makes it fail.
+class UnreadableFolder final : public FileSystem {
+public:
+    std::string refused;
 
-TEST_F(SaveSessionTest, RefusedTextKeepsTheUndo) {
-    static_cast<void>(session.Load(name));
-    static_cast<void>(session.Save(ValuesA(), {}));
-    EditorValues refused = ValuesB();
-    refused.gold = "lots";
-    EXPECT_THROW(static_cast<void>(session.Save(refused, {})), StateError);
-    EXPECT_TRUE(session.CanUndo());
-    EXPECT_EQ(ReadAll(path), savedA);
+    int Look(const char* path) override {
+        if (path == refused) {
+            errno = EACCES;
+            return -1;
+        }
+        return SystemFileSystem().Look(path);
+    }
+    int Reopen(int lookFd, int flags) override { return SystemFileSystem().Reopen(lookFd, flags); }
+    int Stat(int fd, Status& status) override { return SystemFileSystem().Stat(fd, status); }
+    ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) override {
+        return SystemFileSystem().ReadAt(fd, buffer, count, offset);
+    }
+    ssize_t WriteAt(int fd, const void* buffer, std::size_t count, off_t offset) override {
+        return SystemFileSystem().WriteAt(fd, buffer, count, offset);
+    }
+    int Flush(int fd) override { return SystemFileSystem().Flush(fd); }
+    int Close(int fd) override { return SystemFileSystem().Close(fd); }
+};
+
+// A name that cannot be looked at counts as changed: the user is asked, and a save agreed to then
+// reports why it cannot reach the file, as a failure, and ends.
+TEST_F(SaveSessionTest, SaveToANameThatCannotBeLookedAtSaysWhy) {
+    UnreadableFolder files;
+    SaveSession session(files);
+    static_cast<void>(session.Load(name, {}));
+    files.refused = name;
+    EXPECT_EQ(session.Save(ValuesA(), {}),
+              (Process::Step{Process::Step::Kind::Ask, kChangedSinceLoaded}));
+    Process::Step step;
+    ASSERT_NO_THROW(step = session.Answer(true));
+    EXPECT_EQ(step.kind, Process::Step::Kind::Done);
+    EXPECT_EQ(step.message, Process::Step::Message::Error);
+    EXPECT_EQ(
+        Foldered(step.words).rfind("Could not open \"<folder>/slot1.zst\": Permission denied.", 0),
+        0U)
+        << step.words;
+    ASSERT_TRUE(session.Doc().LastFailure());
+    EXPECT_EQ(session.Doc().LastFailure()->kind, Failure::Open);
+    EXPECT_EQ(session.Doc().LastFailure()->code, std::errc::permission_denied);
+    EXPECT_EQ(session.Doc().Status(), kNothingSaved);
+    EXPECT_TRUE(session.Doc().CanSave());
+    EXPECT_EQ(ReadAll(path), original);
 }
 
 // A session on a scripted file system whose calls are numbered from its first load; `Script`
 // sets up the failure, knowing the numbers of a dry run's calls.
 class ScriptedSessionTest : public SaveSessionTest {
 protected:
+    // The system's reason for EIO, which C libraries word differently.
+    const std::string kEio = std::generic_category().message(EIO);
+
     // The record of the calls that a load then `steps` make.
     [[nodiscard]] ScriptedFileSystem DryRun(const std::function<void(SaveSession&)>& steps) {
         const Bytes before = ReadAll(path);
         ScriptedFileSystem dry;
         {
             SaveSession session(dry);
-            static_cast<void>(session.Load(name));
+            static_cast<void>(session.Load(name, {}));
             steps(session);
         }
         WriteAll(path, before);
+        Backdate(path);
         return dry;
     }
 };
@@ -331,23 +695,32 @@ TEST_F(ScriptedSessionTest, PartlyWrittenSaveDropsTheUndo) {
     ScriptedFileSystem files;
     files.LimitAt(secondGold, 2).FailAt(secondGold + 1, EFBIG);
     SaveSession session(files);
-    static_cast<void>(session.Load(name));
+    static_cast<void>(session.Load(name, {}));
     static_cast<void>(session.Save(ValuesA(), {}));
-    try {
-        static_cast<void>(session.Save(ValuesB(), {}));
-        FAIL() << "the save went through";
-    } catch (const StateError& error) {
-        EXPECT_EQ(error.kind, Failure::Write);
-        EXPECT_TRUE(error.written.empty());
-        ASSERT_TRUE(error.partly);
-        EXPECT_EQ(error.partly->part, SavePart::Gold);
-        EXPECT_EQ(error.partly->bytes, 2U);
-    }
-    EXPECT_FALSE(session.CanUndo());
-    EXPECT_EQ(session.ChangeOnDisk(), DiskChange::None);
+    const Process::Step stopped = session.Save(ValuesB(), {});
+    EXPECT_EQ(stopped.kind, Process::Step::Kind::Done);
+    EXPECT_EQ(Foldered(stopped.words),
+              "Could not write \"<folder>/slot1.zst\": File too large. Gold was partly written: 2 "
+              "of its 4 bytes. The spell count, the spell list, the left hit points and the right "
+              "hit points had not been written.");
+    EXPECT_EQ(session.Doc().Status(),
+              "The save into slot1.zst stopped part-way; the message box says what the file now "
+              "holds.");
+    ASSERT_TRUE(session.Doc().LastFailure());
+    const StateFailure& failure = *session.Doc().LastFailure();
+    EXPECT_EQ(failure.kind, Failure::Write);
+    EXPECT_TRUE(failure.written.empty());
+    ASSERT_TRUE(failure.partly);
+    EXPECT_EQ(failure.partly->part, SavePart::Gold);
+    EXPECT_EQ(failure.partly->bytes, 2U);
+    EXPECT_FALSE(session.Doc().CanUndo());
+    EXPECT_TRUE(session.Doc().Modified());
     Bytes expected = savedA;
     std::copy_n(savedAB.begin() + (kGoldPosition - 1), 2, expected.begin() + (kGoldPosition - 1));
     EXPECT_EQ(ReadAll(path), expected);
+    // The next save asks nothing: the file holds the session's own writes.
+    EXPECT_EQ(session.Save(ValuesB(), {}), Process::Step{});
+    EXPECT_EQ(ReadAll(path), savedAB);
 }
 
 TEST_F(ScriptedSessionTest, PartlyPutBackUndoDropsTheRecord) {
@@ -359,18 +732,25 @@ TEST_F(ScriptedSessionTest, PartlyPutBackUndoDropsTheRecord) {
     ScriptedFileSystem files;
     files.LimitAt(undoGold, 2).FailAt(undoGold + 1, EIO);
     SaveSession session(files);
-    static_cast<void>(session.Load(name));
+    static_cast<void>(session.Load(name, {}));
     static_cast<void>(session.Save(ValuesA(), {}));
-    try {
-        static_cast<void>(session.Undo());
-        FAIL() << "the undo went through";
-    } catch (const StateError& error) {
-        ASSERT_TRUE(error.partly);
-        EXPECT_EQ(error.partly->part, SavePart::Gold);
-        EXPECT_EQ(error.partly->bytes, 2U);
-        EXPECT_TRUE(error.ChangedTheFile());
-    }
-    EXPECT_FALSE(session.CanUndo());
+    const Process::Step stopped = session.Undo();
+    EXPECT_EQ(
+        Foldered(stopped.words),
+        "Could not write \"<folder>/slot1.zst\": " + kEio +
+            ". Gold was partly put "
+            "back: 2 of its 4 bytes. The item list, the left hit points and the right hit points "
+            "had not been put back.");
+    EXPECT_EQ(session.Doc().Status(),
+              "Undoing the last save of slot1.zst stopped part-way; the message box says what the "
+              "file now holds.");
+    ASSERT_TRUE(session.Doc().LastFailure());
+    const StateFailure& failure = *session.Doc().LastFailure();
+    ASSERT_TRUE(failure.partly);
+    EXPECT_EQ(failure.partly->part, SavePart::Gold);
+    EXPECT_EQ(failure.partly->bytes, 2U);
+    EXPECT_TRUE(failure.ChangedTheFile());
+    EXPECT_FALSE(session.Doc().CanUndo());
     Bytes expected = savedA;
     std::copy_n(original.begin() + (kGoldPosition - 1), 2, expected.begin() + (kGoldPosition - 1));
     EXPECT_EQ(ReadAll(path), expected);
@@ -385,11 +765,16 @@ TEST_F(ScriptedSessionTest, UndoFailingBeforeAnyWriteKeepsTheRecord) {
     ScriptedFileSystem files;
     files.FailAt(reads[6], EIO);  // the load's 2, the save's 4, then the undo's first check
     SaveSession session(files);
-    static_cast<void>(session.Load(name));
+    static_cast<void>(session.Load(name, {}));
     static_cast<void>(session.Save(ValuesA(), {}));
-    EXPECT_THROW(static_cast<void>(session.Undo()), StateError);
-    EXPECT_TRUE(session.CanUndo());
-    static_cast<void>(session.Undo());
+    const Process::Step refused = session.Undo();
+    EXPECT_EQ(Foldered(refused.words),
+              "Could not read \"<folder>/slot1.zst\": " + kEio + ". Nothing was put back.");
+    EXPECT_EQ(session.Doc().Status(),
+              "The save of slot1.zst was not undone; the file is unchanged.");
+    EXPECT_TRUE(session.Doc().CanUndo());
+    EXPECT_EQ(ReadAll(path), savedA);
+    EXPECT_EQ(session.Undo(), Process::Step{});
     EXPECT_EQ(ReadAll(path), original);
 }
 
@@ -412,15 +797,21 @@ TEST_F(ScriptedSessionTest, CloseFailingAfterTheFlushIsAWarning) {
     ScriptedFileSystem files;
     files.FailAt(lastHandleClose, EIO);
     SaveSession session(files);
-    static_cast<void>(session.Load(name));
-    const SaveOutcome outcome = session.Save(ValuesA(), {});
-    ASSERT_TRUE(outcome.warning);
-    EXPECT_EQ(outcome.warning->kind, Failure::Close);
-    EXPECT_TRUE(outcome.warning->unwritten.empty());
-    EXPECT_EQ(outcome.warning->flushed, outcome.warning->written.size());
-    EXPECT_TRUE(session.CanUndo());
-    EXPECT_EQ(session.ChangeOnDisk(), DiskChange::None);
+    static_cast<void>(session.Load(name, {}));
+    const Process::Step saved = session.Save(ValuesA(), {});
+    EXPECT_EQ(saved.kind, Process::Step::Kind::Done);
+    EXPECT_EQ(saved.message, Process::Step::Message::Warning);
+    EXPECT_EQ(Foldered(saved.words),
+              "\"<folder>/slot1.zst\" is saved: every part was written and flushed to disk, but "
+              "closing it afterwards failed: " +
+                  kEio + ".");
+    EXPECT_EQ(session.Doc().Status(), kSavedA);
+    EXPECT_FALSE(session.Doc().LastFailure());
+    EXPECT_TRUE(session.Doc().CanUndo());
     EXPECT_EQ(ReadAll(path), savedA);
+    // The file is as the save left it: the next save asks nothing.
+    EXPECT_EQ(session.Save(ValuesB(), {}), Process::Step{});
+    EXPECT_EQ(ReadAll(path), savedAB);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include "save_state_fixture.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -28,12 +32,34 @@ void WriteAll(const std::filesystem::path& path, const Bytes& bytes) {
     ASSERT_TRUE(out.good()) << path;
 }
 
+::testing::AssertionResult SameBytes(const Bytes& actual, const Bytes& expected) {
+    if (actual.size() != expected.size()) {
+        return ::testing::AssertionFailure()
+               << "the file has " << actual.size() << " bytes, not " << expected.size();
+    }
+    const auto [differs, unused] =
+        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
+    if (differs != actual.end()) {
+        const auto position = differs - actual.begin() + 1;
+        return ::testing::AssertionFailure()
+               << "position " << position << " holds " << int{*differs} << ", not "
+               << int{expected[static_cast<std::size_t>(position - 1)]};
+    }
+    return ::testing::AssertionSuccess();
+}
+
+void Backdate(const std::filesystem::path& path) {
+    const timespec newYear2020{1577836800, 0};
+    const timespec times[2] = {newYear2020, newYear2020};
+    ASSERT_EQ(::utimensat(AT_FDCWD, path.c_str(), times, 0), 0) << path;
+}
+
 void SaveStateTest::SetUp() {
     std::string folderTemplate =
         (std::filesystem::temp_directory_path() / "tolvrane-XXXXXX").string();
     ASSERT_NE(::mkdtemp(folderTemplate.data()), nullptr);
     folder = folderTemplate;
-    path = folder / "game.zst";
+    path = folder / fileName_;
     name = path.string();
     original = SeededBytes(size_, 20261212);
     WriteAll(path, original);

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -19,12 +20,19 @@ inline constexpr std::size_t kShortestSaveState = 5523;
 [[nodiscard]] Bytes SeededBytes(std::size_t size, std::uint32_t seed);
 [[nodiscard]] Bytes ReadAll(const std::filesystem::path& path);
 void WriteAll(const std::filesystem::path& path, const Bytes& bytes);
+// Gives the file a modification time long past, as a file the game wrote long ago: any later
+// write, however soon, leaves another time.
+void Backdate(const std::filesystem::path& path);
+
+// Equal lengths and bytes; otherwise says where they first differ.
+[[nodiscard]] ::testing::AssertionResult SameBytes(const Bytes& actual, const Bytes& expected);
 
 // A fresh folder with one save state of seeded random bytes in it, by default the smallest
-// complete one.
+// complete one, named game.zst.
 class SaveStateTest : public ::testing::Test {
 protected:
-    explicit SaveStateTest(std::size_t size = kShortestSaveState) : size_(size) {}
+    explicit SaveStateTest(std::size_t size = kShortestSaveState, std::string fileName = "game.zst")
+        : size_(size), fileName_(std::move(fileName)) {}
 
     void SetUp() override;
     void TearDown() override;
@@ -41,6 +49,7 @@ protected:
 
 private:
     std::size_t size_;
+    std::string fileName_;
 };
 
 }  // namespace Process::testing

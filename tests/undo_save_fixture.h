@@ -51,24 +51,6 @@ inline const std::vector<SavePart> kAllParts{SavePart::Gold,          SavePart::
     return bytes;
 }
 
-// Equal lengths and bytes; otherwise says where they first differ.
-[[nodiscard]] inline ::testing::AssertionResult SameBytes(const Bytes& actual,
-                                                          const Bytes& expected) {
-    if (actual.size() != expected.size()) {
-        return ::testing::AssertionFailure()
-               << "the file has " << actual.size() << " bytes, not " << expected.size();
-    }
-    const auto [differs, unused] =
-        std::mismatch(actual.begin(), actual.end(), expected.begin(), expected.end());
-    if (differs != actual.end()) {
-        const auto position = differs - actual.begin() + 1;
-        return ::testing::AssertionFailure()
-               << "position " << position << " holds " << int{*differs} << ", not "
-               << int{expected[static_cast<std::size_t>(position - 1)]};
-    }
-    return ::testing::AssertionSuccess();
-}
-
 // A save state long enough to be shortened and still be complete, saved once.
 class UndoSaveTest : public SaveStateTest {
 protected:
