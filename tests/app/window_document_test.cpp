@@ -162,6 +162,17 @@ private slots:
             << QStringList{"load", "edit", "retype", "tick"} << edited;
         QTest::newRow("the values saved are not the file's after an undo")
             << QStringList{"load", "edit", "save", "undo", "edit again", "edit"} << edited;
+        QTest::newRow("a box ticked before the load is a fill to save")
+            << QStringList{"tick", "load"} << edited;
+        QTest::newRow("a box ticked before the load and unticked after it")
+            << QStringList{"tick", "load", "tick"} << file;
+        QTest::newRow("a box still ticked when loading again")
+            << QStringList{"load", "tick", "save", "load"} << edited;
+        QTest::newRow("ticks saved") << QStringList{"tick", "load", "save"} << file;
+        QTest::newRow("saved ticks unticked")
+            << QStringList{"load", "tick", "save", "tick"} << edited;
+        QTest::newRow("saved ticks unticked and ticked back")
+            << QStringList{"load", "tick", "save", "tick", "tick"} << file;
     }
     void titleShowsTheFileAndUnsavedEdits() {
         QFETCH(QStringList, steps);
