@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -486,6 +488,53 @@ private slots:
         }
         QVERIFY(editor_->Marked());
         QCOMPARE(editor_->Find<QAction>("mnuEditUndoSave").isEnabled(), savedBefore);
+    }
+
+    // The texts are read before the file is looked at: a refused text is said as such although
+    // the file is gone, and a text read as another number is asked about first.
+    void theTextsComeBeforeTheFileGone_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<QString>("status");
+        const QStringList readAsOther{
+            "The left hit points \"abc\" will be saved as 0.\nSave anyway?"};
+        QTest::newRow("refused gold")
+            << QStringList{"abc", "80", "120"} << QMessageBox::Save << QStringList{}
+            << QStringList{"Gold must be a number from -2,147,483,648 to 2,147,483,647 (a fraction "
+                           "is rounded to a whole number), and \"abc\" is not one. Use \".\" "
+                           "before a fraction and \",\" between groups of digits."}
+            << "Nothing was saved; tolvrane.zst is unchanged.";
+        QTest::newRow("hit points read as 0, Save")
+            << QStringList{"1", "abc", "1"} << QMessageBox::Save << readAsOther
+            << QStringList{"tolvrane.zst no longer exists."}
+            << "Nothing was saved; tolvrane.zst no longer exists.";
+        QTest::newRow("hit points read as 0, Cancel")
+            << QStringList{"1", "abc", "1"} << QMessageBox::Cancel << readAsOther << QStringList{}
+            << "Nothing was saved; tolvrane.zst is unchanged.";
+    }
+    void theTextsComeBeforeTheFileGone() {
+        QFETCH(QStringList, texts);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, errors);
+        QFETCH(QString, status);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        editor_->Load(state_->path());
+        QVERIFY(QFile::remove(state_->path()));
+        const std::size_t opensBefore = editor_->files().shapesAtOpen.size();
+        editor_->Type(texts);
+        editor_->dialogs().answers = {answer};
+
+        editor_->Save();
+
+        QCOMPARE(editor_->dialogs().QuestionTexts(), asked);
+        QCOMPARE(editor_->dialogs().errors, errors);
+        QCOMPARE(editor_->Find<QLabel>("lblStatus").accessibleName(), status);
+        QCOMPARE(editor_->files().shapesAtOpen.size(), opensBefore);
+        QVERIFY(!QFile::exists(state_->path()));
+        QVERIFY(editor_->Marked());
     }
 
     // The byte 0xFF is not UTF-8: as text, a name with it reads U+FFFD, whose own bytes name
