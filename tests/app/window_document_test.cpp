@@ -221,6 +221,43 @@ private slots:
         QCOMPARE(editor_->Shown(), texts);
     }
 
+    // However a file comes, the gold then has the focus with its text selected, so that typing
+    // replaces it.
+    void aLoadSelectsTheGold_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Open dialog") << "dialog";
+        QTest::newRow("Ctrl+O") << "Ctrl+O";
+        QTest::newRow("drop") << "drop";
+        QTest::newRow("loaded again over typed gold") << "again";
+    }
+    void aLoadSelectsTheGold() {
+        QFETCH(QString, how);
+        PutValues(1500, 80, 120);
+        frmEditor& window = editor_->window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit& gold = editor_->Box("txtGold");
+
+        if (how == "dialog") {
+            editor_->Load(state_->path());
+        } else if (how == "Ctrl+O") {
+            editor_->dialogs().choices.push_back(state_->path());
+            QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        } else if (how == "drop") {
+            QVERIFY(DragAndDrop(window, *Files({state_->path()})));
+        } else {
+            editor_->Load(state_->path());
+            QTest::keyClicks(&gold, "99");
+            QCOMPARE(gold.text(), QString("99"));
+            editor_->dialogs().answers.push_back(QMessageBox::Discard);
+            editor_->Load(state_->path());
+        }
+
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtGold"));
+        QCOMPARE(gold.selectedText(), QString("1500"));
+    }
+
     void saveIsEnabledOnlyOnceAFileIsLoaded_data() {
         QTest::addColumn<QString>("how");
         QTest::addColumn<bool>("enabled");
