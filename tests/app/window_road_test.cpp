@@ -44,10 +44,6 @@ constexpr qsizetype kRoadFileSize = 6000;
     return kControls.value(box);
 }
 
-[[nodiscard]] QMessageBox::StandardButton Button(const QString& answer) {
-    return answer == "save" ? QMessageBox::Save : QMessageBox::Cancel;
-}
-
 // The title as the road writes it: "*" where the window shows its unsaved marker.
 [[nodiscard]] QString RoadTitle(const QWidget& window) {
     QString title = window.windowTitle();
@@ -72,6 +68,7 @@ public:
     [[nodiscard]] QStringList Walk(const QJsonObject& step) {
         FakeDialogs& dialogs = editor_.dialogs();
         dialogs.questions.clear();
+        problems_.clear();
         QStringList expected;
         if (step["discard"].toBool()) {
             expected << "Save changes to " + open_ + "?";
@@ -80,9 +77,12 @@ public:
         const QJsonArray questions = step["questions"].toArray();
         for (const QJsonValue& question : questions) {
             expected << question["question"].toString();
-            dialogs.answers << Button(question["answer"].toString());
+            const QString answer = question["answer"].toString();
+            if (answer != "save" && answer != "cancel") {
+                problems_ << "no such answer: " + answer;
+            }
+            dialogs.answers << (answer == "save" ? QMessageBox::Save : QMessageBox::Cancel);
         }
-        problems_.clear();
         dialogs.whileAsking = [this, questions, first = expected.size() - questions.size()](
                                   const QString& /*question*/) {
             const qsizetype asked = editor_.dialogs().questions.size() - 1 - first;
