@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QGuiApplication>
@@ -9,7 +10,8 @@
 #include "app/editor_dialogs.h"
 
 // Answers the file chooser from `choices` (nothing left means Cancel) and each question from
-// `answers` (nothing left means the box was closed), and records what the window asked and
+// `answers` (nothing left means the box was closed), after `whileAsking`, which acts as the user
+// or another program would while that question is open; and records what the window asked and
 // showed, and how the window was when it showed a warning.
 class FakeDialogs final : public EditorDialogs {
 public:
@@ -37,6 +39,9 @@ public:
                                     QMessageBox::StandardButton byDefault,
                                     QMessageBox::StandardButton escape) override {
         questions.push_back({question, buttons, byDefault});
+        if (whileAsking) {
+            whileAsking(question);
+        }
         return answers.isEmpty() ? escape : answers.takeFirst();
     }
 
@@ -66,6 +71,7 @@ public:
 
     QStringList choices;
     QList<QMessageBox::StandardButton> answers;
+    std::function<void(const QString& question)> whileAsking;
     QList<ChooseRequest> requests;
     QList<Question> questions;
     QStringList errors;

@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QRandomGenerator>
+#include <QThread>
 #include <QtEndian>
 
 namespace {
@@ -19,6 +20,14 @@ namespace {
         throw std::runtime_error("cannot open " + name);
     }
     return file;
+}
+
+[[nodiscard]] timespec ModifiedAt(const QString& path) {
+    struct stat status {};
+    if (stat(QFile::encodeName(path).constData(), &status) != 0) {
+        return {};
+    }
+    return status.st_mtim;
 }
 
 }  // namespace
@@ -84,4 +93,25 @@ void Touch(const QString& path) {
     if (utimensat(AT_FDCWD, name.constData(), times, 0) != 0) {
         throw std::runtime_error("cannot touch " + path.toStdString());
     }
+}
+
+// A write within the clock tick of the editor's own last write can leave the modification time
+// where it was, so that no program could tell it from no write at all; such a write is made again
+// a moment later, as a program that writes a file again and again would.
+bool WriteAsAnotherProgram(const QString& path, qsizetype position, const QByteArray& bytes) {
+    const timespec before = ModifiedAt(path);
+    for (int attempt = 0; attempt < 200; ++attempt) {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadWrite) || !file.seek(position - 1) ||
+            file.write(bytes) != bytes.size()) {
+            return false;
+        }
+        file.close();
+        const timespec after = ModifiedAt(path);
+        if (after.tv_sec != before.tv_sec || after.tv_nsec != before.tv_nsec) {
+            return true;
+        }
+        QThread::msleep(5);
+    }
+    return false;
 }

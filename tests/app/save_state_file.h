@@ -39,3 +39,8 @@ private:
 
 // Moves the modification time of the file at `path` a minute on, as another program's write would.
 void Touch(const QString& path);
+
+// Another program's write of `bytes` at the 1-based `position` of the file at `path`; false when
+// it could not be made.
+[[nodiscard]] bool WriteAsAnotherProgram(const QString& path, qsizetype position,
+                                         const QByteArray& bytes);

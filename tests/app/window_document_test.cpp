@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
 #include <QMimeData>
 #include <QTemporaryDir>
 #include <QTest>
@@ -162,6 +164,17 @@ private slots:
             << QStringList{"load", "edit", "retype", "tick"} << edited;
         QTest::newRow("the values saved are not the file's after an undo")
             << QStringList{"load", "edit", "save", "undo", "edit again", "edit"} << edited;
+        QTest::newRow("a box ticked before the load is a fill to save")
+            << QStringList{"tick", "load"} << edited;
+        QTest::newRow("a box ticked before the load and unticked after it")
+            << QStringList{"tick", "load", "tick"} << file;
+        QTest::newRow("a box still ticked when loading again")
+            << QStringList{"load", "tick", "save", "load"} << edited;
+        QTest::newRow("ticks saved") << QStringList{"tick", "load", "save"} << file;
+        QTest::newRow("saved ticks unticked")
+            << QStringList{"load", "tick", "save", "tick"} << edited;
+        QTest::newRow("saved ticks unticked and ticked back")
+            << QStringList{"load", "tick", "save", "tick", "tick"} << file;
     }
     void titleShowsTheFileAndUnsavedEdits() {
         QFETCH(QStringList, steps);
@@ -206,6 +219,43 @@ private slots:
         QTest::keyClicks(focused, "7");
 
         QCOMPARE(editor_->Shown(), texts);
+    }
+
+    // However a file comes, the gold then has the focus with its text selected, so that typing
+    // replaces it.
+    void aLoadSelectsTheGold_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Open dialog") << "dialog";
+        QTest::newRow("Ctrl+O") << "Ctrl+O";
+        QTest::newRow("drop") << "drop";
+        QTest::newRow("loaded again over typed gold") << "again";
+    }
+    void aLoadSelectsTheGold() {
+        QFETCH(QString, how);
+        PutValues(1500, 80, 120);
+        frmEditor& window = editor_->window();
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        QLineEdit& gold = editor_->Box("txtGold");
+
+        if (how == "dialog") {
+            editor_->Load(state_->path());
+        } else if (how == "Ctrl+O") {
+            editor_->dialogs().choices.push_back(state_->path());
+            QTest::keyClick(&window, Qt::Key_O, Qt::ControlModifier);
+        } else if (how == "drop") {
+            QVERIFY(DragAndDrop(window, *Files({state_->path()})));
+        } else {
+            editor_->Load(state_->path());
+            QTest::keyClicks(&gold, "99");
+            QCOMPARE(gold.text(), QString("99"));
+            editor_->dialogs().answers.push_back(QMessageBox::Discard);
+            editor_->Load(state_->path());
+        }
+
+        QVERIFY(QApplication::focusWidget() != nullptr);
+        QCOMPARE(QApplication::focusWidget()->objectName(), QString("txtGold"));
+        QCOMPARE(gold.selectedText(), QString("1500"));
     }
 
     void saveIsEnabledOnlyOnceAFileIsLoaded_data() {
@@ -475,6 +525,53 @@ private slots:
         }
         QVERIFY(editor_->Marked());
         QCOMPARE(editor_->Find<QAction>("mnuEditUndoSave").isEnabled(), savedBefore);
+    }
+
+    // The texts are read before the file is looked at: a refused text is said as such although
+    // the file is gone, and a text read as another number is asked about first.
+    void theTextsComeBeforeTheFileGone_data() {
+        QTest::addColumn<QStringList>("texts");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");
+        QTest::addColumn<QStringList>("asked");
+        QTest::addColumn<QStringList>("errors");
+        QTest::addColumn<QString>("status");
+        const QStringList readAsOther{
+            "The left hit points \"abc\" will be saved as 0.\nSave anyway?"};
+        QTest::newRow("refused gold")
+            << QStringList{"abc", "80", "120"} << QMessageBox::Save << QStringList{}
+            << QStringList{"Gold must be a number from -2,147,483,648 to 2,147,483,647 (a fraction "
+                           "is rounded to a whole number), and \"abc\" is not one. Use \".\" "
+                           "before a fraction and \",\" between groups of digits."}
+            << "Nothing was saved; tolvrane.zst is unchanged.";
+        QTest::newRow("hit points read as 0, Save")
+            << QStringList{"1", "abc", "1"} << QMessageBox::Save << readAsOther
+            << QStringList{"tolvrane.zst no longer exists."}
+            << "Nothing was saved; tolvrane.zst no longer exists.";
+        QTest::newRow("hit points read as 0, Cancel")
+            << QStringList{"1", "abc", "1"} << QMessageBox::Cancel << readAsOther << QStringList{}
+            << "Nothing was saved; tolvrane.zst is unchanged.";
+    }
+    void theTextsComeBeforeTheFileGone() {
+        QFETCH(QStringList, texts);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QFETCH(QStringList, asked);
+        QFETCH(QStringList, errors);
+        QFETCH(QString, status);
+        QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        editor_->Load(state_->path());
+        QVERIFY(QFile::remove(state_->path()));
+        const std::size_t opensBefore = editor_->files().shapesAtOpen.size();
+        editor_->Type(texts);
+        editor_->dialogs().answers = {answer};
+
+        editor_->Save();
+
+        QCOMPARE(editor_->dialogs().QuestionTexts(), asked);
+        QCOMPARE(editor_->dialogs().errors, errors);
+        QCOMPARE(editor_->Find<QLabel>("lblStatus").accessibleName(), status);
+        QCOMPARE(editor_->files().shapesAtOpen.size(), opensBefore);
+        QVERIFY(!QFile::exists(state_->path()));
+        QVERIFY(editor_->Marked());
     }
 
     // The byte 0xFF is not UTF-8: as text, a name with it reads U+FFFD, whose own bytes name

@@ -1,3 +1,5 @@
+#include <cstdio>
+
 #include <QLocale>
 #include <QTest>
 
@@ -202,6 +204,64 @@ private slots:
         QCOMPARE(editor_->files().shapesAtOpen.size() > opensBefore, saves);
         QCOMPARE(state_->Bytes() == before, !saves);
         QCOMPARE(editor_->Marked(), !saves);
+    }
+
+    // The look right before the write finds another program's change made while the texts'
+    // question was open and asks about it; the save then writes into the file now at the name,
+    // and Undo Save puts back what that program had written there.
+    void aChangeWhileAQuestionIsOpenIsAskedAbout_data() {
+        QTest::addColumn<QString>("change");
+        QTest::addColumn<QMessageBox::StandardButton>("answer");  // to the change on disk
+        for (const char* change : {"gold rewritten", "another byte rewritten", "renamed over"}) {
+            QTest::addRow("%s, Save", change) << QString(change) << QMessageBox::Save;
+            QTest::addRow("%s, Cancel", change) << QString(change) << QMessageBox::Cancel;
+        }
+    }
+    void aChangeWhileAQuestionIsOpenIsAskedAbout() {
+        QFETCH(QString, change);
+        QFETCH(QMessageBox::StandardButton, answer);
+        QLocale::setDefault(kEnglish);
+        const SaveStateFile slot1 = state_->Beside("slot1.zst", 3);
+        slot1.Put(kGold, LittleEndian32(1500));
+        slot1.Put(kHitPointsLeft, LittleEndian16(80) + LittleEndian16(120));
+        editor_->Load(slot1.path());
+        editor_->Type({"2.5", "80", "120"});
+        editor_->dialogs().answers = {QMessageBox::Save, answer};
+        QByteArray changed;
+        editor_->dialogs().whileAsking = [&](const QString& /*question*/) {
+            if (!changed.isEmpty()) {
+                return;
+            }
+            if (change == "gold rewritten") {
+                QVERIFY(WriteAsAnotherProgram(slot1.path(), kGold, "\x01\x02\x03\x04"));
+            } else if (change == "another byte rewritten") {
+                QVERIFY(WriteAsAnotherProgram(slot1.path(), 100, "\x7f"));
+            } else {
+                const SaveStateFile next = state_->Beside("slot1.next", 4);
+                QCOMPARE(std::rename(next.Name().c_str(), slot1.Name().c_str()), 0);
+            }
+            changed = slot1.Bytes();
+        };
+
+        editor_->Save();
+
+        QCOMPARE(editor_->dialogs().QuestionTexts(),
+                 (QStringList{"The gold \"2.5\" will be saved as 2.\nSave anyway?",
+                              "slot1.zst has changed on disk since it was loaded. Save your "
+                              "values over it anyway?"}));
+        QCOMPARE(editor_->dialogs().errors, QStringList());
+        const bool saves = answer == QMessageBox::Save;
+        if (saves) {
+            QVERIFY(slot1.Bytes() == WithValues(changed, LittleEndian32(2), LittleEndian16(80),
+                                                LittleEndian16(120)));
+            QVERIFY(!editor_->Marked());
+            editor_->Run("mnuEditUndoSave");
+            QCOMPARE(editor_->dialogs().errors, QStringList());
+        } else {
+            QVERIFY(editor_->Marked());
+            QVERIFY(!editor_->Find<QAction>("mnuEditUndoSave").isEnabled());
+        }
+        QVERIFY(slot1.Bytes() == changed);
     }
 
     // The question about another program's change says since which command of the editor.

@@ -77,13 +77,18 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("said");
+        QTest::addColumn<bool>("whole");  // fits the line's two lines
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QLocale german(QLocale::German, QLocale::Germany);
         const auto row = [](const char* name, const QLocale& locale, const QStringList& steps,
-                            const char* said) {
-            QTest::newRow(name) << locale << steps << QString(said);
+                            const char* said, bool whole = true) {
+            QTest::newRow(name) << locale << steps << QString(said) << whole;
         };
         row("load", english, {"load"}, "Loaded tolvrane.zst: gold 1500, hit points 80 and 120");
+        row("load with boxes still ticked", english,
+            {"load", "N. items", "weapons", "spells", "load"},
+            "Loaded tolvrane.zst: gold 1500, hit points 80 and 120; the boxes still ticked make "
+            "the next save fill: weapons and spells");
         row("save", english, {"load", "edit", "save"},
             "Saved gold 9999, hit points 80 and 120 into tolvrane.zst");
         row("save with fills", english, {"load", "edit", "weapons", "spells", "save"},
@@ -116,6 +121,10 @@ private slots:
             "the file now holds.");
         row("German load", german, {"load"},
             "tolvrane.zst geladen: Gold 1500, Trefferpunkte 80 und 120");
+        row("German load with a box still ticked", german, {"weapons", "load"},
+            "tolvrane.zst geladen: Gold 1500, Trefferpunkte 80 und 120; die noch angekreuzten "
+            "Kästchen lassen das nächste Speichern auffüllen: Waffen",
+            false);
         row("German save with fills", german, {"load", "edit", "weapons", "spells", "save"},
             "Gold 9999, Trefferpunkte 80 und 120 in tolvrane.zst gespeichert; aufgefüllt: Waffen "
             "und Zauber");
@@ -133,6 +142,7 @@ private slots:
         QFETCH(QLocale, locale);
         QFETCH(QStringList, steps);
         QFETCH(QString, said);
+        QFETCH(bool, whole);
         QLocale::setDefault(locale);
         const Translations translations(locale);
         editor_ = std::make_unique<WindowFixture>();  // built in the language
@@ -155,8 +165,15 @@ private slots:
             QVERIFY2(line.fontMetrics().horizontalAdvance(shown) <= line.contentsRect().width(),
                      qPrintable(shown));
         }
-        QCOMPARE(lines.join(u' '), said);
-        QCOMPARE(line.toolTip(), QString());
+        if (whole) {
+            QCOMPARE(lines.join(u' '), said);
+            QCOMPARE(line.toolTip(), QString());
+        } else {
+            QCOMPARE(lines.size(), 2);
+            QVERIFY(lines[1].endsWith(u'…'));
+            QVERIFY(said.startsWith(lines.join(u' ').chopped(1)));
+            QCOMPARE(line.toolTip(), said);
+        }
     }
 
     // A long name does not widen the fixed window: the line shows what fits.
