@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Sets up a Debian machine for the editor, builds it, and then runs the tests or the editor.
 #
-#   ./tolvrane.sh test                 install what is missing, build, run every test
-#   ./tolvrane.sh run [FILE]           install what is missing, build, start the editor (on FILE)
+#   ./tolvrane.sh test                 install what is missing, build (native and WebAssembly side
+#                                      by side), run every test
+#   ./tolvrane.sh run [FILE]           install what is missing, build, start the editor (on FILE);
+#                                      without a display it says so and builds nothing
 #   ./tolvrane.sh setup [PACKAGE...]   only install what is missing, and these packages too
 #   ./tolvrane.sh web [PORT]           build the web edition and serve it on 127.0.0.1 (port 8080)
 #
@@ -42,6 +44,40 @@ build() {
     cmake --build --preset default -j "$(nproc)" "$@"
 }
 
+# The WebAssembly build (the library, its tests and the page's library, into build/wasm) runs in
+# the background beside the native build, on half the cores, its output in build/wasm.log. ctest's
+# wasm_build test waits for it (web/build-wasm.sh holds a lock on build/wasm) and then finds
+# nothing left to build; wait_for_wasm_build reports how it ended.
+start_wasm_build() {
+    mkdir -p build
+    local jobs=$(($(nproc) / 2))
+    # A session of its own, so that the whole build can be stopped when this script ends early.
+    setsid web/build-wasm.sh -j "$((jobs > 0 ? jobs : 1))" >build/wasm.log 2>&1 </dev/null &
+    wasm_build=$!
+    trap 'kill -- "-$wasm_build" 2>/dev/null || true' EXIT
+    echo "Building the WebAssembly edition in the background (build/wasm.log)"
+}
+
+wait_for_wasm_build() {
+    trap - EXIT
+    wait "$wasm_build" && return
+    echo "The WebAssembly build failed; the end of build/wasm.log:" >&2
+    tail -n 40 build/wasm.log >&2
+    return 1
+}
+
+# Whether the editor, started with these arguments, needs a display: it answers --help and
+# --version without one, and takes another platform plugin (-platform, QT_QPA_PLATFORM) on trust.
+needs_display() {
+    [[ -z ${DISPLAY:-} && -z ${WAYLAND_DISPLAY:-} && -z ${QT_QPA_PLATFORM:-} ]] || return 1
+    local argument
+    for argument in "$@"; do
+        case $argument in
+        -h | --help | --help-all | -v | --version | -platform | --platform) return 1 ;;
+        esac
+    done
+}
+
 case "${1:-}" in
 setup)
     shift
@@ -52,14 +88,26 @@ test)
     # web/package-lock.json.
     install_missing emscripten chromium firefox-esr
     (cd web && npm ci --no-audit --no-fund)
-    build
-    ctest --preset default -j "$(nproc)"
+    cmake --preset default
+    start_wasm_build
+    cmake --build --preset default -j "$(nproc)"
+    status=0
+    ctest --preset default -j "$(nproc)" || status=$?
+    wait_for_wasm_build || status=1
+    exit "$status"
     ;;
 run)
+    shift
+    if needs_display "$@"; then
+        echo "No display: neither DISPLAY nor WAYLAND_DISPLAY is set, so the editor cannot show its" \
+            "window. Nothing was built. Start it on a desktop, or under Xvfb:" \
+            "xvfb-run ./tolvrane.sh run [FILE]" >&2
+        exit 1
+    fi
     install_missing
     build --target tolvrane-editor
-    # Without a display the editor says so itself, and how to run it under xvfb-run.
-    shift
+    # With a display that does not answer, the editor says so itself, and how to run it under
+    # xvfb-run.
     editor=$PWD/build/default/app/tolvrane-editor
     cd "$caller"
     exec "$editor" "$@"

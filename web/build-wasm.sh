@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the save-state library, its GoogleTest suite and the state driver for WebAssembly with
 # Debian's emscripten, into build/wasm. Installs nothing: `./tolvrane.sh setup emscripten` does.
+# ctest runs what it built (tests/CMakeLists.txt, the wasm_ tests).
 #
 #   web/build-wasm.sh [CMAKE BUILD ARGS...]
 set -euo pipefail
@@ -12,6 +13,12 @@ if ! command -v emcmake >/dev/null; then
 fi
 # Debian's emscripten runs its tools with the system's node, which finds their modules here.
 export NODE_PATH=/usr/share/nodejs
+
+# One build of build/wasm at a time: ./tolvrane.sh test starts one in the background, and ctest's
+# wasm_build test and the page's build wait here for it to end.
+mkdir -p build
+exec 9>build/wasm.lock
+flock 9
 
 emcmake cmake -S . -B build/wasm \
     -DCMAKE_BUILD_TYPE=Release \
