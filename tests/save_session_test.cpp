@@ -113,9 +113,13 @@ protected:
         SaveStateTest::SetUp();
         Poke(kGoldPosition, {0xdc, 0x05, 0x00, 0x00});
         Poke(kHitPointsLeftPosition, {0x50, 0x00, 0x78, 0x00});
+        // Empty item lists: a fill replaces nothing, and the status lines say no more.
+        Poke(kItemListPosition, Bytes(kItemListWidth, 0));
         Backdate(path);
         other = SeededBytes(6000, 7);
+        std::fill_n(other.begin() + (kItemListPosition - 1), kItemListWidth, 0);
         second = SeededBytes(6000, 8);
+        std::fill_n(second.begin() + (kItemListPosition - 1), kItemListWidth, 0);
         std::copy_n(Bytes{0x2c, 0x01, 0x00, 0x00}.begin(), 4, second.begin() + (kGoldPosition - 1));
         std::copy_n(Bytes{0x0a, 0x00, 0x14, 0x00}.begin(), 4,
                     second.begin() + (kHitPointsLeftPosition - 1));
@@ -298,6 +302,8 @@ void PrintTo(const Scenario& value, std::ostream* out) {
 }
 
 constexpr const char* kLoaded = "Loaded slot1.zst: gold 1500, hit points 80 and 120";
+// A save or an undo that is in the file, with nothing to show first.
+const Process::Step kDone{Process::Step::Kind::Done, {}, Process::Step::Message::None, true};
 constexpr const char* kSavedA =
     "Saved gold 1000, hit points 10 and 20 into slot1.zst; filled: weapons";
 constexpr const char* kSavedB =
@@ -719,7 +725,7 @@ TEST_F(ScriptedSessionTest, PartlyWrittenSaveDropsTheUndo) {
     std::copy_n(savedAB.begin() + (kGoldPosition - 1), 2, expected.begin() + (kGoldPosition - 1));
     EXPECT_EQ(ReadAll(path), expected);
     // The next save asks nothing: the file holds the session's own writes.
-    EXPECT_EQ(session.Save(ValuesB(), {}), Process::Step{});
+    EXPECT_EQ(session.Save(ValuesB(), {}), kDone);
     EXPECT_EQ(ReadAll(path), savedAB);
 }
 
@@ -774,7 +780,7 @@ TEST_F(ScriptedSessionTest, UndoFailingBeforeAnyWriteKeepsTheRecord) {
               "The save of slot1.zst was not undone; the file is unchanged.");
     EXPECT_TRUE(session.Doc().CanUndo());
     EXPECT_EQ(ReadAll(path), savedA);
-    EXPECT_EQ(session.Undo(), Process::Step{});
+    EXPECT_EQ(session.Undo(), kDone);
     EXPECT_EQ(ReadAll(path), original);
 }
 
@@ -810,7 +816,7 @@ TEST_F(ScriptedSessionTest, CloseFailingAfterTheFlushIsAWarning) {
     EXPECT_TRUE(session.Doc().CanUndo());
     EXPECT_EQ(ReadAll(path), savedA);
     // The file is as the save left it: the next save asks nothing.
-    EXPECT_EQ(session.Save(ValuesB(), {}), Process::Step{});
+    EXPECT_EQ(session.Save(ValuesB(), {}), kDone);
     EXPECT_EQ(ReadAll(path), savedAB);
 }
 

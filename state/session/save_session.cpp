@@ -1,7 +1,7 @@
 #include "state/session/save_session.h"
 
 #include <cerrno>
-#include <stdexcept>
+#include <system_error>
 #include <utility>
 
 #include "state/files/process.h"
@@ -47,15 +47,25 @@ Step SaveSession::Run(Step step) {
 // changed: the user is asked, and the save then reports why it cannot reach the file.
 Step SaveSession::LookAtName() {
     seen_.reset();
+    lookFailure_.reset();
     Descriptor look(files_, files_.Look(document_.FileName().c_str()));
     if (look.get() < 0) {
-        if (errno == ENOENT || errno == ENOTDIR) {
+        const int error = errno;
+        if (error == ENOENT || error == ENOTDIR) {
             return document_.Looked(std::nullopt);
         }
+        lookFailure_ = StateFailure{.kind = Failure::Open,
+                                    .file = document_.FileName(),
+                                    .code = std::error_code(error, std::generic_category()),
+                                    .saving = true};
         return document_.Looked(FileStamp{});
     }
     FileSystem::Status status;
     if (files_.Stat(look.get(), status) != 0) {
+        lookFailure_ = StateFailure{.kind = Failure::Examine,
+                                    .file = document_.FileName(),
+                                    .code = std::error_code(errno, std::generic_category()),
+                                    .saving = true};
         return document_.Looked(FileStamp{});
     }
     seen_.emplace(std::move(look), status.stamp);
@@ -66,9 +76,10 @@ Step SaveSession::LookAtName() {
 // the other file the user agreed to write over.
 Step SaveSession::WriteSave() {
     const PendingSave pending = *document_.Pending();
-    const bool intoHeld = held_ && held_->IsFileOf(pending.target);
+    const bool intoHeld = held_ && held_->IsFileOf(pending.target) && !lookFailure_;
     if (!intoHeld && !seen_) {
-        throw std::logic_error("SaveSession: a write without a file to write");
+        return Failed(lookFailure_.value_or(
+            StateFailure{.kind = Failure::Replaced, .file = document_.FileName(), .saving = true}));
     }
     const HeldFile& target = intoHeld ? *held_ : *seen_;
     try {

@@ -46,6 +46,8 @@ private:
     Document document_;
     std::optional<HeldFile> held_;  // the file as the last load, save or undo left it
     std::optional<HeldFile> seen_;  // the file the last look found at the name
+    // Why the last look could not reach the file at the name, when it could not.
+    std::optional<StateFailure> lookFailure_;
 };
 
 }  // namespace Process
