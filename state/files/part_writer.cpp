@@ -13,17 +13,17 @@ namespace {
     return part == SavePart::LeftHitPoints || part == SavePart::RightHitPoints;
 }
 
-[[nodiscard]] std::vector<SavePart> PartsOf(std::span<const PlannedPart> plan) {
+[[nodiscard]] std::vector<SavePart> PartsOf(std::span<const ReplacedRange> plan) {
     std::vector<SavePart> parts;
-    for (const PlannedPart& part : plan) {
+    for (const ReplacedRange& part : plan) {
         parts.push_back(part.part);
     }
     return parts;
 }
 
 // The byte after a part's range: the size its write gives a file that was shorter.
-[[nodiscard]] std::uint64_t EndOf(const PlannedPart& part) {
-    return part.position - 1 + part.bytes.size();
+[[nodiscard]] std::uint64_t EndOf(const ReplacedRange& part) {
+    return part.position - 1 + part.after.size();
 }
 
 // Writes the parts of one plan and counts each, to the byte, as its write returns.
@@ -35,14 +35,14 @@ public:
 
     // Reads every range through the main handle, so that a changed file is refused before
     // anything is written.
-    void CheckAll(std::span<const PlannedPart> plan) {
+    void CheckAll(std::span<const ReplacedRange> plan) {
         StateFile& file = Main();
-        for (const PlannedPart& part : plan) {
+        for (const ReplacedRange& part : plan) {
             static_cast<void>(Found(file, part));
         }
     }
 
-    void Replace(const PlannedPart& part) {
+    void Replace(ReplacedRange& part) {
         if (!OwnHandle(part.part)) {
             ReplaceThrough(Main(), part);
             return;
@@ -89,11 +89,11 @@ private:
     }
 
     // The bytes the part's range holds now; for an undo, they must be the ones the save wrote.
-    [[nodiscard]] std::span<const std::uint8_t> Found(StateFile& file, const PlannedPart& part) {
-        const std::span found = std::span(found_).first(part.bytes.size());
+    [[nodiscard]] std::span<const std::uint8_t> Found(StateFile& file, const ReplacedRange& part) {
+        const std::span found = std::span(found_).first(part.after.size());
         file.Read(part.position, found);
         if (purpose_ == PlanPurpose::Undo &&
-            !std::equal(found.begin(), found.end(), part.expected.begin(), part.expected.end())) {
+            !std::equal(found.begin(), found.end(), part.after.begin(), part.after.end())) {
             throw StateError({.kind = Failure::ChangedSinceSave,
                               .file = name_,
                               .position = part.position,
@@ -102,14 +102,14 @@ private:
         return found;
     }
 
-    void ReplaceThrough(StateFile& file, const PlannedPart& part) {
+    void ReplaceThrough(StateFile& file, ReplacedRange& part) {
         const auto found = Found(file, part);
         if (purpose_ == PlanPurpose::Save) {
-            std::copy(found.begin(), found.end(), part.replaced.begin());
+            part.before.assign(found.begin(), found.end());
         }
         handleParts_.push_back(&part);
         try {
-            file.Write(part.position, part.bytes);
+            file.Write(part.position, purpose_ == PlanPurpose::Save ? part.after : part.before);
         } catch (const StateError&) {
             if (file.Moved() > 0) {
                 partly_ = PartlyWritten{part.part, file.Moved()};
@@ -144,7 +144,7 @@ private:
         if (facts.kind != Failure::SizeChanged || facts.newSize >= facts.size) {
             return std::nullopt;
         }
-        for (const PlannedPart* const part : handleParts_) {
+        for (const ReplacedRange* const part : handleParts_) {
             if (EndOf(*part) == facts.newSize) {
                 return part->part;
             }
@@ -159,7 +159,7 @@ private:
     std::optional<HeldFile> first_;
     std::uint64_t firstSize_ = 0;
     std::unique_ptr<StateFile> main_;
-    std::vector<const PlannedPart*> handleParts_;  // written through the handle open now
+    std::vector<const ReplacedRange*> handleParts_;  // written through the handle open now
     std::size_t written_ = 0;
     std::size_t flushed_ = 0;
     std::optional<PartlyWritten> partly_;
@@ -170,9 +170,8 @@ private:
 
 }  // namespace
 
-WrittenPlan WritePlan(FileSystem& files, const std::string& fileName,
-                      std::span<const PlannedPart> plan, PlanPurpose purpose,
-                      const std::optional<ExpectedFile>& expected) {
+WrittenPlan WritePlan(FileSystem& files, const std::string& fileName, std::span<ReplacedRange> plan,
+                      PlanPurpose purpose, const std::optional<ExpectedFile>& expected) {
     PartWriter writer(files, fileName, purpose, expected);
     const auto withOutcome = [&](StateFailure facts) {
         facts.saving = purpose == PlanPurpose::Save;
@@ -187,7 +186,7 @@ WrittenPlan WritePlan(FileSystem& files, const std::string& fileName,
         if (purpose == PlanPurpose::Undo) {
             writer.CheckAll(plan);
         }
-        for (const PlannedPart& part : plan) {
+        for (ReplacedRange& part : plan) {
             writer.Replace(part);
         }
         writer.FinishMain();

@@ -3,13 +3,13 @@
 #include <optional>
 #include <string>
 
-#include "state/format/editor_values.h"
-#include "state/format/file_stamp.h"
 #include "state/files/file_system.h"
 #include "state/files/held_file.h"
+#include "state/files/state_file.h"
+#include "state/format/editor_values.h"
+#include "state/format/file_stamp.h"
 #include "state/format/save_record.h"
 #include "state/format/state_error.h"
-#include "state/files/state_file.h"
 
 namespace Process {
 

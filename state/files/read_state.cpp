@@ -2,8 +2,8 @@
 #include <array>
 
 #include "state/files/process.h"
-#include "state/format/save_texts.h"
 #include "state/files/state_file.h"
+#include "state/format/save_texts.h"
 
 namespace Process {
 
