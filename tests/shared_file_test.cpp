@@ -103,7 +103,8 @@ protected:
 // The name stands for another file by the time a word's handle looks at it: renamed over, or
 // replaced by a symbolic link, just before that handle's look, and the handle refuses it. Just
 // before its open, the handle opens the file its look found, the save's own; the next handle's
-// look then finds the other file, and after the last look the save is all in its own file.
+// look, or after the last handle the look that proves the save at the name, then finds the other
+// file: the save is all in its own file, but that is no longer at the name.
 TEST_F(SharedFileTest, AHandleWritesOnlyIntoTheFileItsLookFound) {
     SKIP_WITHOUT(HasHardLinks);
     enum class Swap { RenamedOver, Symlinked };
@@ -122,11 +123,11 @@ TEST_F(SharedFileTest, AHandleWritesOnlyIntoTheFileItsLookFound) {
         {Swap::RenamedOver, 2, "look", gold, true},
         {Swap::RenamedOver, 2, "open", goldAndLeft, true},
         {Swap::RenamedOver, 3, "look", goldAndLeft, true},
-        {Swap::RenamedOver, 3, "open", all, false},
+        {Swap::RenamedOver, 3, "open", all, true},
         {Swap::Symlinked, 2, "look", gold, true},
         {Swap::Symlinked, 2, "open", goldAndLeft, true},
         {Swap::Symlinked, 3, "look", goldAndLeft, true},
-        {Swap::Symlinked, 3, "open", all, false},
+        {Swap::Symlinked, 3, "open", all, true},
     };
     const auto recorded = Undisturbed(kEdit);
     const SaveRecord record = Written(kEdit);
@@ -161,7 +162,8 @@ TEST_F(SharedFileTest, AHandleWritesOnlyIntoTheFileItsLookFound) {
 // Deleted between two handles and a copy of another file of the same size put at the name: once
 // nothing holds the first file, the copy can be given its device and inode numbers, and a check
 // of the numbers alone would take it for the first file. The first handle's file stays held, so
-// the later handle refuses, and the report names exactly the parts the first file got.
+// the later handle refuses, and the report says that the file written was deleted, naming the
+// parts it got though none of them is at the name.
 TEST_F(SharedFileTest, AFileDeletedAndReplacedBetweenHandlesIsRefused) {
     struct Case {
         std::size_t handle;  // the handle whose look comes after the replacement
@@ -188,7 +190,7 @@ TEST_F(SharedFileTest, AFileDeletedAndReplacedBetweenHandlesIsRefused) {
         });
         const auto error = FailedSave(kEdit, files, name);
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->kind, Failure::Replaced);
+        EXPECT_EQ(error->kind, Failure::Deleted);
         EXPECT_EQ(error->written, c.written);
         EXPECT_EQ(error->flushed, c.written.size());
         EXPECT_FALSE(error->partly.has_value());
@@ -203,7 +205,8 @@ TEST_F(SharedFileTest, AFileDeletedAndReplacedBetweenHandlesIsRefused) {
 // just before its open. A look that finds the device refuses it (NotRegularFile) before anything
 // is opened for reading or writing; an open after a look that found the save state opens that
 // file, through the look, not what the name leads to by then. So the device is only ever looked
-// at (O_PATH, which runs none of its code), and every part written is in the save state.
+// at (O_PATH, which runs none of its code), and every part written is in the save state; after the
+// last handle, the look that proves the save at the name finds the device and says so.
 TEST_F(SharedFileTest, ADeviceSwappedInIsNeverOpened) {
     SKIP_WITHOUT(HasHardLinks);
     // Opening /dev/ptmx makes a new pseudo-terminal: an open would have an effect of its own.
@@ -221,7 +224,7 @@ TEST_F(SharedFileTest, ADeviceSwappedInIsNeverOpened) {
         {2, "look", {SavePart::Gold}, true},
         {2, "open", {SavePart::Gold, SavePart::LeftHitPoints}, true},
         {3, "look", {SavePart::Gold, SavePart::LeftHitPoints}, true},
-        {3, "open", {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints}, false},
+        {3, "open", {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints}, true},
     };
     const auto recorded = Undisturbed(kEdit);
     const SaveRecord record = Written(kEdit);
@@ -270,7 +273,7 @@ protected:
 TEST_F(ShrinkingFileTest, AFileTruncatedDuringASaveIsReported) {
     const EditorValues values = Everything();
     const auto recorded = Undisturbed(values);
-    ASSERT_EQ(recorded.Count("read"), 6u);
+    ASSERT_EQ(recorded.Count("read"), 12u);  // one before each write, then six read back
     ASSERT_EQ(recorded.Count("write"), 6u);
     struct Case {
         const char* operation;  // truncated before this call

@@ -131,7 +131,11 @@ void StateFile::Flush() {
 }
 
 FileStamp StateFile::CheckUnchanged() {
-    const FileStamp now = Examine(fd_.get()).stamp;
+    const FileSystem::Status status = Examine(fd_.get());
+    if (status.links == 0) {
+        Fail(Failure::Deleted);
+    }
+    const FileStamp& now = status.stamp;
     if (now.size != stamp_.size) {
         StateFailure facts = Facts(Failure::SizeChanged);
         facts.size = stamp_.size;
