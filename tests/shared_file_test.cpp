@@ -17,8 +17,8 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state/format/layout.h"
 #include "state/files/process.h"
+#include "state/format/layout.h"
 #include "state/format/state_error.h"
 #include "system_features.h"
 #include "undo_save_fixture.h"
@@ -438,6 +438,71 @@ TEST_F(ShrinkingFileTest, AFileTruncatedBetweenHandlesIsReported) {
         EXPECT_EQ(error->flushed, error->written.size()) << "only finished handles wrote";
         EXPECT_EQ(files.Count("open"), handle - 1);
         EXPECT_EQ(std::filesystem::file_size(path), 5800u);
+    }
+}
+
+// Reports a file of another device with the inode number of the save state: one file system may
+// give any number to its files, so two files on two devices can share one.
+class InodeTwin final : public FileSystem {
+public:
+    InodeTwin(const FileStamp& saveState, std::uint64_t twinInode, bool sameDevice)
+        : saveState_(saveState), twinInode_(twinInode), sameDevice_(sameDevice) {}
+
+    int Look(const char* path) override { return real_.Look(path); }
+    int Reopen(int lookFd, int flags) override { return real_.Reopen(lookFd, flags); }
+    int Stat(int fd, Status& status) override {
+        const int result = real_.Stat(fd, status);
+        if (result == 0 && status.stamp.inode == twinInode_) {
+            status.stamp.inode = saveState_.inode;
+            status.stamp.device = saveState_.device + (sameDevice_ ? 0 : 1);
+        }
+        return result;
+    }
+    ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) override {
+        return real_.ReadAt(fd, buffer, count, offset);
+    }
+    ssize_t WriteAt(int fd, const void* buffer, std::size_t count, off_t offset) override {
+        return real_.WriteAt(fd, buffer, count, offset);
+    }
+    int Flush(int fd) override { return real_.Flush(fd); }
+    int Close(int fd) override { return real_.Close(fd); }
+
+private:
+    FileSystem& real_ = SystemFileSystem();
+    FileStamp saveState_;
+    std::uint64_t twinInode_;
+    bool sameDevice_;
+};
+
+// Another file put at the name after the load, with the loaded file's inode number on another
+// device: the save refuses it and writes nothing. The same numbers on the same device would be
+// taken for the loaded file, which shows that the device is what tells the two apart.
+TEST_F(SharedFileTest, AFileWithTheSameInodeOnAnotherDeviceIsAnotherFile) {
+    for (const bool sameDevice : {false, true}) {
+        SCOPED_TRACE(sameDevice ? "same device" : "another device");
+        Refill();
+        const LoadedState loaded = LoadState(name);
+        struct stat twin {};
+        ASSERT_EQ(::stat(other.c_str(), &twin), 0);
+        InodeTwin files(loaded.file.Stamp(), twin.st_ino, sameDevice);
+        std::filesystem::rename(other, path);  // `kept` keeps the loaded file
+
+        std::optional<StateError> error;
+        try {
+            static_cast<void>(SaveState(name, kEdit, {}, files,
+                                        ExpectedFile{loaded.file, loaded.file.Stamp().size}));
+        } catch (const StateError& caught) {
+            error = caught;
+        }
+        EXPECT_TRUE(SameBytes(ReadAll(kept), original)) << "a part went into the loaded file";
+        if (sameDevice) {
+            EXPECT_FALSE(error.has_value()) << "the forged numbers took no effect";
+            continue;
+        }
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, Failure::Replaced);
+        EXPECT_TRUE(error->written.empty());
+        EXPECT_EQ(ReadAll(path), otherBytes) << "a part went into the other file";
     }
 }
 
