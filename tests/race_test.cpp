@@ -340,5 +340,82 @@ const Race kRaces[] = {
 INSTANTIATE_TEST_SUITE_P(EachCall, RaceTest, ::testing::ValuesIn(kRaces),
                          [](const auto& info) { return std::string(info.param.name); });
 
+class RewriteWordsTest : public SaveStateTest {
+protected:
+    RewriteWordsTest() : SaveStateTest(6000) {}
+};
+
+// Another program rewrites the whole file in place, at the same size, just before the look of a
+// later handle: the report names the parts it wrote over, one or several, and those still in.
+TEST_F(RewriteWordsTest, TheWordsNameThePartsWrittenOver) {
+    struct Case {
+        Command command;
+        bool fills;
+        std::size_t handle;  // the rewrite comes before this handle's look
+        std::string words;   // after the file's name in quotes
+    };
+    const Case cases[] = {
+        {Command::Save, true, 2,
+         " while it was being saved. The left hit points and the right hit points had been "
+         "written and flushed to disk. Gold, the spell count, the spell list and the item list "
+         "were written, but another program has since written over them."},
+        {Command::Save, false, 2,
+         " while it was being saved. The left hit points and the right hit points had been "
+         "written and flushed to disk. Gold was written, but another program has since written "
+         "over it."},
+        {Command::Save, false, 3,
+         " while it was being saved. The right hit points had been written and flushed to disk. "
+         "Gold and the left hit points were written, but another program has since written over "
+         "them."},
+        {Command::Undo, false, 2,
+         ": the file has changed since the save, by another program: undoing would overwrite that "
+         "change. The save's bytes for the left hit points are no longer there. Gold was put "
+         "back, but another program has since written over it. The left hit points and the "
+         "right hit points had not been put back."},
+    };
+    const Bytes other = SeededBytes(original.size(), 5);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.command == Command::Save ? "save" : "undo") + ", handle " +
+                     std::to_string(c.handle) + (c.fills ? ", fills" : ""));
+        const EditorValues values =
+            c.fills ? FullSaveValues() : EditorValues{"12345", "300", "65535"};
+        // The command alone, through its own calls: a save, or the undo of one.
+        const auto run = [&](FileSystem& files) -> std::optional<StateFailure> {
+            std::optional<SavedState> saved;
+            if (c.command == Command::Undo) {
+                saved.emplace(SaveState(name, values));
+            }
+            try {
+                if (c.command == Command::Save) {
+                    static_cast<void>(SaveState(name, values, {}, files));
+                } else {
+                    static_cast<void>(UndoSave(saved->record, saved->file, files));
+                }
+            } catch (const StateError& error) {
+                return error;
+            }
+            return std::nullopt;
+        };
+        WriteAll(path, original);
+        ScriptedFileSystem dry;
+        ASSERT_FALSE(run(dry).has_value());
+
+        WriteAll(path, original);
+        ScriptedFileSystem files;
+        files.Before(dry.Numbers("look").at(c.handle - 1), [&] {
+            const int fd = ::open(name.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ASSERT_EQ(::write(fd, other.data(), other.size()), static_cast<ssize_t>(other.size()));
+            ::close(fd);
+        });
+        const std::optional<StateFailure> failure = run(files);
+        ASSERT_TRUE(failure.has_value());
+        const std::string start = c.command == Command::Save
+                                      ? "Another program wrote into \"" + name + '"'
+                                      : "Could not undo the save of \"" + name + '"';
+        EXPECT_EQ(FailureWords(*failure), start + c.words);
+    }
+}
+
 }  // namespace
 }  // namespace Process::testing
