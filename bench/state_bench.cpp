@@ -84,14 +84,6 @@ RawHandle OpenChecked(const char* path, int access) {
     return {look, fd};
 }
 
-// The end of a handle that wrote: flushed, its size looked at again, closed.
-void FinishWrites(int fd) {
-    struct stat info {};
-    if (::fsync(fd) != 0 || ::fstat(fd, &info) != 0 || ::close(fd) != 0) {
-        std::abort();
-    }
-}
-
 void Load(benchmark::State& state) {
     Process::EditorValues values;
     for (auto _ : state) {
@@ -142,10 +134,27 @@ struct RawRange {
     off_t offset;
 };
 
+// The end of a handle that wrote: flushed, its size looked at again, the `readBack` ranges read
+// again, closed.
+void FinishWrites(int fd, std::span<const RawRange> readBack = {}) {
+    struct stat info {};
+    if (::fsync(fd) != 0 || ::fstat(fd, &info) != 0) {
+        std::abort();
+    }
+    std::uint8_t found[96];
+    for (const RawRange& range : readBack) {
+        ReadRaw(fd, found, range.bytes.size(), range.offset);
+    }
+    if (::close(fd) != 0) {
+        std::abort();
+    }
+}
+
 // The calls of one save or undo: the ranges but the last two through one handle, then each of the
 // last two (the hit-point words) through a handle of its own; every range read just before it is
-// written. An undo first reads every range through the first handle. The first handle's look
-// stays open until the end, each later one's until its handle is closed.
+// written, and every range read back through the last handle. An undo first reads every range
+// through the first handle. The first handle's look stays open until the end, each later one's
+// until its handle is closed; a last look finds the file at the name.
 void WriteRangesRaw(const char* path, std::span<const RawRange> ranges, bool checkFirst) {
     std::uint8_t found[96];
     const RawHandle first = OpenChecked(path, O_RDWR);
@@ -164,9 +173,16 @@ void WriteRangesRaw(const char* path, std::span<const RawRange> ranges, bool che
         const RawHandle handle = OpenChecked(path, O_RDWR);
         ReadRaw(handle.fd, found, range.bytes.size(), range.offset);
         WriteRaw(handle.fd, range.bytes.data(), range.bytes.size(), range.offset);
-        FinishWrites(handle.fd);
+        const bool last = &range == &ranges.back();
+        FinishWrites(handle.fd, last ? ranges : std::span<const RawRange>());
         ::close(handle.look);
     }
+    struct stat named {};
+    const int look = ::open(path, O_PATH | O_CLOEXEC);
+    if (look < 0 || ::fstat(look, &named) != 0) {
+        std::abort();
+    }
+    ::close(look);
     ::close(first.look);
 }
 

@@ -159,9 +159,10 @@ TEST_F(FaultInjectionTest, EveryFailingCallOfALoadIsReportedAndChangesNothing) {
 // descriptor's close failing loses nothing either, and is not worth a word.
 TEST_F(FaultInjectionTest, EveryFailingCallOfASaveIsReportedWithWhatWasWritten) {
     const auto calls = Recorded([&](FileSystem& files) { SaveOnly(files); });
-    // Three handles of look, fstat, open, reads and writes, fsync, fstat and close; the later two
-    // close their looks at once, the first at the save's end.
-    ASSERT_EQ(calls.size(), 33u);
+    // Three handles of look, fstat, open, reads and writes, fsync, fstat and close, the last
+    // reading every part back before its close; the later two close their looks at once, the
+    // first at the save's end; then a look, fstat and close of the name.
+    ASSERT_EQ(calls.size(), 42u);
     for (std::size_t k = 1; k <= calls.size(); ++k) {
         const std::string operation = calls[k - 1].Name();
         SCOPED_TRACE("call " + std::to_string(k) + ", " + operation);

@@ -90,12 +90,13 @@ const PlanCase kPlans[] = {
     {{true, true, true, true, true, true, true}, true, kWithBoth},
 };
 
-Parts PartsOf(const std::vector<NewPart>& plan) {
+Parts PartsOf(const std::vector<ReplacedRange>& plan) {
     Parts parts;
-    for (const NewPart& part : plan) {
+    for (const ReplacedRange& part : plan) {
         parts.push_back(part.part);
         EXPECT_EQ(part.position, RangeOf(part.part).position);
-        EXPECT_EQ(part.bytes.size(), RangeOf(part.part).width);
+        EXPECT_EQ(part.after.size(), RangeOf(part.part).width);
+        EXPECT_TRUE(part.before.empty()) << "a plan has read no file";
     }
     return parts;
 }
@@ -105,11 +106,11 @@ TEST(PlanSaveTest, WritesTheTickedFillsBetweenGoldAndTheHitPoints) {
         EditorValues values{"1500", "80", "-1"};
         values.items = c.items;
         values.spells = c.spells;
-        const std::vector<NewPart> plan = PlanSave(values, {});
+        const std::vector<ReplacedRange> plan = PlanSave(values, {});
         EXPECT_EQ(PartsOf(plan), c.parts);
-        EXPECT_EQ(plan.front().bytes, (Bytes{0xDC, 0x05, 0, 0}));
-        EXPECT_EQ(plan[plan.size() - 2].bytes, (Bytes{80, 0}));
-        EXPECT_EQ(plan.back().bytes, (Bytes{0xFF, 0xFF}));
+        EXPECT_EQ(plan.front().after, (Bytes{0xDC, 0x05, 0, 0}));
+        EXPECT_EQ(plan[plan.size() - 2].after, (Bytes{80, 0}));
+        EXPECT_EQ(plan.back().after, (Bytes{0xFF, 0xFF}));
     }
 }
 
@@ -118,16 +119,16 @@ TEST(PlanSaveTest, TheLastTickedItemBoxFillsTheList) {
     values.items[0] = true;  // N. Items
     values.items[4] = true;  // Shields: ids 1..7 of category 4
     values.spells = true;
-    const std::vector<NewPart> plan = PlanSave(values, {});
+    const std::vector<ReplacedRange> plan = PlanSave(values, {});
     ASSERT_EQ(plan[3].part, SavePart::ItemList);
     Bytes shields(kItemListWidth, 0);
     for (std::size_t slot = 0; slot < 7; ++slot) {
         shields[2 * slot] = static_cast<std::uint8_t>(slot + 1);
         shields[2 * slot + 1] = 4;
     }
-    EXPECT_EQ(plan[3].bytes, shields);
-    EXPECT_EQ(plan[1].bytes, (Bytes{13}));
-    EXPECT_EQ(plan[2].bytes, Bytes(kAllSpellIds.begin(), kAllSpellIds.end()));
+    EXPECT_EQ(plan[3].after, shields);
+    EXPECT_EQ(plan[1].after, (Bytes{13}));
+    EXPECT_EQ(plan[2].after, Bytes(kAllSpellIds.begin(), kAllSpellIds.end()));
 }
 
 TEST(PlanSaveTest, RefusesATextAsASaveDoes) {

@@ -17,8 +17,8 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state/format/layout.h"
 #include "state/files/process.h"
+#include "state/format/layout.h"
 #include "state/format/state_error.h"
 #include "system_features.h"
 #include "undo_save_fixture.h"
@@ -103,7 +103,8 @@ protected:
 // The name stands for another file by the time a word's handle looks at it: renamed over, or
 // replaced by a symbolic link, just before that handle's look, and the handle refuses it. Just
 // before its open, the handle opens the file its look found, the save's own; the next handle's
-// look then finds the other file, and after the last look the save is all in its own file.
+// look, or after the last handle the look that proves the save at the name, then finds the other
+// file: the save is all in its own file, but that is no longer at the name.
 TEST_F(SharedFileTest, AHandleWritesOnlyIntoTheFileItsLookFound) {
     SKIP_WITHOUT(HasHardLinks);
     enum class Swap { RenamedOver, Symlinked };
@@ -122,11 +123,11 @@ TEST_F(SharedFileTest, AHandleWritesOnlyIntoTheFileItsLookFound) {
         {Swap::RenamedOver, 2, "look", gold, true},
         {Swap::RenamedOver, 2, "open", goldAndLeft, true},
         {Swap::RenamedOver, 3, "look", goldAndLeft, true},
-        {Swap::RenamedOver, 3, "open", all, false},
+        {Swap::RenamedOver, 3, "open", all, true},
         {Swap::Symlinked, 2, "look", gold, true},
         {Swap::Symlinked, 2, "open", goldAndLeft, true},
         {Swap::Symlinked, 3, "look", goldAndLeft, true},
-        {Swap::Symlinked, 3, "open", all, false},
+        {Swap::Symlinked, 3, "open", all, true},
     };
     const auto recorded = Undisturbed(kEdit);
     const SaveRecord record = Written(kEdit);
@@ -161,7 +162,8 @@ TEST_F(SharedFileTest, AHandleWritesOnlyIntoTheFileItsLookFound) {
 // Deleted between two handles and a copy of another file of the same size put at the name: once
 // nothing holds the first file, the copy can be given its device and inode numbers, and a check
 // of the numbers alone would take it for the first file. The first handle's file stays held, so
-// the later handle refuses, and the report names exactly the parts the first file got.
+// the later handle refuses, and the report says that the file written was deleted, naming the
+// parts it got though none of them is at the name.
 TEST_F(SharedFileTest, AFileDeletedAndReplacedBetweenHandlesIsRefused) {
     struct Case {
         std::size_t handle;  // the handle whose look comes after the replacement
@@ -188,7 +190,7 @@ TEST_F(SharedFileTest, AFileDeletedAndReplacedBetweenHandlesIsRefused) {
         });
         const auto error = FailedSave(kEdit, files, name);
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->kind, Failure::Replaced);
+        EXPECT_EQ(error->kind, Failure::Deleted);
         EXPECT_EQ(error->written, c.written);
         EXPECT_EQ(error->flushed, c.written.size());
         EXPECT_FALSE(error->partly.has_value());
@@ -203,7 +205,8 @@ TEST_F(SharedFileTest, AFileDeletedAndReplacedBetweenHandlesIsRefused) {
 // just before its open. A look that finds the device refuses it (NotRegularFile) before anything
 // is opened for reading or writing; an open after a look that found the save state opens that
 // file, through the look, not what the name leads to by then. So the device is only ever looked
-// at (O_PATH, which runs none of its code), and every part written is in the save state.
+// at (O_PATH, which runs none of its code), and every part written is in the save state; after the
+// last handle, the look that proves the save at the name finds the device and says so.
 TEST_F(SharedFileTest, ADeviceSwappedInIsNeverOpened) {
     SKIP_WITHOUT(HasHardLinks);
     // Opening /dev/ptmx makes a new pseudo-terminal: an open would have an effect of its own.
@@ -221,7 +224,7 @@ TEST_F(SharedFileTest, ADeviceSwappedInIsNeverOpened) {
         {2, "look", {SavePart::Gold}, true},
         {2, "open", {SavePart::Gold, SavePart::LeftHitPoints}, true},
         {3, "look", {SavePart::Gold, SavePart::LeftHitPoints}, true},
-        {3, "open", {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints}, false},
+        {3, "open", {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints}, true},
     };
     const auto recorded = Undisturbed(kEdit);
     const SaveRecord record = Written(kEdit);
@@ -270,7 +273,7 @@ protected:
 TEST_F(ShrinkingFileTest, AFileTruncatedDuringASaveIsReported) {
     const EditorValues values = Everything();
     const auto recorded = Undisturbed(values);
-    ASSERT_EQ(recorded.Count("read"), 6u);
+    ASSERT_EQ(recorded.Count("read"), 12u);  // one before each write, then six read back
     ASSERT_EQ(recorded.Count("write"), 6u);
     struct Case {
         const char* operation;  // truncated before this call
@@ -435,6 +438,71 @@ TEST_F(ShrinkingFileTest, AFileTruncatedBetweenHandlesIsReported) {
         EXPECT_EQ(error->flushed, error->written.size()) << "only finished handles wrote";
         EXPECT_EQ(files.Count("open"), handle - 1);
         EXPECT_EQ(std::filesystem::file_size(path), 5800u);
+    }
+}
+
+// Reports a file of another device with the inode number of the save state: one file system may
+// give any number to its files, so two files on two devices can share one.
+class InodeTwin final : public FileSystem {
+public:
+    InodeTwin(const FileStamp& saveState, std::uint64_t twinInode, bool sameDevice)
+        : saveState_(saveState), twinInode_(twinInode), sameDevice_(sameDevice) {}
+
+    int Look(const char* path) override { return real_.Look(path); }
+    int Reopen(int lookFd, int flags) override { return real_.Reopen(lookFd, flags); }
+    int Stat(int fd, Status& status) override {
+        const int result = real_.Stat(fd, status);
+        if (result == 0 && status.stamp.inode == twinInode_) {
+            status.stamp.inode = saveState_.inode;
+            status.stamp.device = saveState_.device + (sameDevice_ ? 0 : 1);
+        }
+        return result;
+    }
+    ssize_t ReadAt(int fd, void* buffer, std::size_t count, off_t offset) override {
+        return real_.ReadAt(fd, buffer, count, offset);
+    }
+    ssize_t WriteAt(int fd, const void* buffer, std::size_t count, off_t offset) override {
+        return real_.WriteAt(fd, buffer, count, offset);
+    }
+    int Flush(int fd) override { return real_.Flush(fd); }
+    int Close(int fd) override { return real_.Close(fd); }
+
+private:
+    FileSystem& real_ = SystemFileSystem();
+    FileStamp saveState_;
+    std::uint64_t twinInode_;
+    bool sameDevice_;
+};
+
+// Another file put at the name after the load, with the loaded file's inode number on another
+// device: the save refuses it and writes nothing. The same numbers on the same device would be
+// taken for the loaded file, which shows that the device is what tells the two apart.
+TEST_F(SharedFileTest, AFileWithTheSameInodeOnAnotherDeviceIsAnotherFile) {
+    for (const bool sameDevice : {false, true}) {
+        SCOPED_TRACE(sameDevice ? "same device" : "another device");
+        Refill();
+        const LoadedState loaded = LoadState(name);
+        struct stat twin {};
+        ASSERT_EQ(::stat(other.c_str(), &twin), 0);
+        InodeTwin files(loaded.file.Stamp(), twin.st_ino, sameDevice);
+        std::filesystem::rename(other, path);  // `kept` keeps the loaded file
+
+        std::optional<StateError> error;
+        try {
+            static_cast<void>(SaveState(name, kEdit, {}, files,
+                                        ExpectedFile{loaded.file, loaded.file.Stamp().size}));
+        } catch (const StateError& caught) {
+            error = caught;
+        }
+        EXPECT_TRUE(SameBytes(ReadAll(kept), original)) << "a part went into the loaded file";
+        if (sameDevice) {
+            EXPECT_FALSE(error.has_value()) << "the forged numbers took no effect";
+            continue;
+        }
+        ASSERT_TRUE(error.has_value());
+        EXPECT_EQ(error->kind, Failure::Replaced);
+        EXPECT_TRUE(error->written.empty());
+        EXPECT_EQ(ReadAll(path), otherBytes) << "a part went into the other file";
     }
 }
 

@@ -66,7 +66,8 @@ protected:
 };
 
 // The main handle reads every range before it writes any, then each range again just before its
-// write; a handle of its own for each hit-point word, as in the save. The first handle's look is
+// write; a handle of its own for each hit-point word, as in the save, and the last one reads every
+// range back before one more look finds the file still at the name. The first handle's look is
 // held until the undo ends.
 TEST_F(UndoFaultInjectionTest, StaysWithinItsCallBudget) {
     EXPECT_EQ(undisturbed.Trace(),
@@ -75,15 +76,17 @@ TEST_F(UndoFaultInjectionTest, StaysWithinItsCallBudget) {
               "read 3975+4 write 3975+4 read 5348+1 write 5348+1 read 5411+13 write 5411+13 "
               "read 5427+96 write 5427+96 flush stat close "
               "look stat open read 5333+2 write 5333+2 flush stat close close(look) "
-              "look stat open read 5335+2 write 5335+2 flush stat close close(look) close(look)");
-    EXPECT_EQ(undisturbed.Count("look"), 3u);
+              "look stat open read 5335+2 write 5335+2 flush stat read 3975+4 read 5348+1 "
+              "read 5411+13 read 5427+96 read 5333+2 read 5335+2 close close(look) "
+              "look stat close(look) close(look)");
+    EXPECT_EQ(undisturbed.Count("look"), 4u);
     EXPECT_EQ(undisturbed.Count("open"), 3u);
-    EXPECT_EQ(undisturbed.Count("stat"), 6u);
-    EXPECT_EQ(undisturbed.Count("read"), 12u);
+    EXPECT_EQ(undisturbed.Count("stat"), 7u);
+    EXPECT_EQ(undisturbed.Count("read"), 18u);
     EXPECT_EQ(undisturbed.Count("write"), 6u);
     EXPECT_EQ(undisturbed.Count("flush"), 3u);
     EXPECT_EQ(undisturbed.Count("close"), 3u);
-    EXPECT_EQ(undisturbed.Count("close(look)"), 3u);
+    EXPECT_EQ(undisturbed.Count("close(look)"), 4u);
     EXPECT_TRUE(undisturbed.EachHandleUsesItsOwnDescriptor());
     EXPECT_EQ(undisturbed.Calls().back().fd, undisturbed.Calls().front().fd);
     EXPECT_EQ(undisturbed.OpenDescriptors(), 0u);
@@ -102,7 +105,8 @@ TEST_F(UndoFaultInjectionTest, StaysWithinItsCallBudget) {
               "look stat open read 3975+4 read 5333+2 read 5335+2 read 3975+4 write 3975+4 "
               "flush stat close "
               "look stat open read 5333+2 write 5333+2 flush stat close close(look) "
-              "look stat open read 5335+2 write 5335+2 flush stat close close(look) close(look)");
+              "look stat open read 5335+2 write 5335+2 flush stat read 3975+4 read 5333+2 "
+              "read 5335+2 close close(look) look stat close(look) close(look)");
     EXPECT_TRUE(SameBytes(ReadAll(path), original));
 }
 
@@ -111,7 +115,7 @@ TEST_F(UndoFaultInjectionTest, StaysWithinItsCallBudget) {
 // loses nothing either. A failure before the first write puts nothing back.
 TEST_F(UndoFaultInjectionTest, EveryFailingCallIsReportedWithThePartsPutBack) {
     const auto& calls = undisturbed.Calls();
-    ASSERT_EQ(calls.size(), 39u);
+    ASSERT_EQ(calls.size(), 48u);
     const std::size_t firstWrite = undisturbed.Numbers("write").front();
     for (std::size_t k = 1; k <= calls.size(); ++k) {
         const std::string operation = calls[k - 1].Name();
@@ -232,7 +236,8 @@ TEST_F(UndoFaultInjectionTest, ShortTransfersPutBackTheSameBytes) {
 // read: the undo stops there, having put back only the parts before it.
 TEST_F(UndoFaultInjectionTest, ARangeChangedDuringTheUndoStopsItThere) {
     const auto reads = undisturbed.Numbers("read");
-    ASSERT_EQ(reads.size(), 12u);  // six to check them all, then one before each write
+    // Six to check them all, one before each write, then six to read them back.
+    ASSERT_EQ(reads.size(), 18u);
     for (std::size_t part = 0; part < kAllParts.size(); ++part) {
         const ReplacedRange& range = record.ranges.at(part);
         SCOPED_TRACE(::testing::Message() << "part " << part + 1);
@@ -255,6 +260,7 @@ TEST_F(UndoFaultInjectionTest, ARangeChangedDuringTheUndoStopsItThere) {
                                         kAllParts.begin() + static_cast<std::ptrdiff_t>(part)));
         // Parts through the main handle are flushed only when it is finished.
         EXPECT_EQ(failure->flushed, part < 4 ? 0u : part);
+        EXPECT_TRUE(failure->overwritten.empty()) << "the parts put back are still there";
         EXPECT_EQ(files.OpenDescriptors(), 0u);
         EXPECT_TRUE(SameBytes(ReadAll(path), WithRanges(changed, record, failure->written, true)));
     }

@@ -99,7 +99,7 @@ TEST_F(WriteStateTest, WithNothingTickedWritesGoldAndHitPointsOnly) {
         read += call.operation == "read" ? call.count : 0;
     }
     EXPECT_EQ(written, 8u);
-    EXPECT_EQ(read, 8u) << "a save reads only the ranges it writes";
+    EXPECT_EQ(read, 16u) << "a save reads only the ranges it writes, before and after";
 }
 
 TEST_F(WriteStateTest, ConvertsTheTexts) {
@@ -257,7 +257,8 @@ TEST_F(WriteStateTest, NeverCreatesAFile) {
 // Three handles (the main one, then one per hit-point word). Each looks at the name (O_PATH),
 // examines what it found and only then opens that very file, never to create, truncate or
 // append; it is flushed and checked for its size before it is closed. Each range is read through
-// its handle just before its one write, and nothing else is read. The first handle's look holds
+// its handle just before its one write; the last handle then reads every range back, and one
+// more look finds the file still at the name. Nothing else is read. The first handle's look holds
 // the file until the save's result goes; the later ones' are closed with their handles.
 TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
     EditorValues values = Values("1", "2", "3");
@@ -270,20 +271,22 @@ TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
         EXPECT_EQ(files.OpenDescriptors(), 1u) << "the file saved is held while the result lives";
     }
     EXPECT_EQ(files.OpenDescriptors(), 0u);
-    EXPECT_EQ(files.Count("look"), 3u);
-    EXPECT_EQ(files.Count("stat"), 6u);
+    EXPECT_EQ(files.Count("look"), 4u);
+    EXPECT_EQ(files.Count("stat"), 7u);
     EXPECT_EQ(files.Count("open"), 3u);
     EXPECT_EQ(files.Count("write"), 6u);
-    EXPECT_EQ(files.Count("read"), 6u);
+    EXPECT_EQ(files.Count("read"), 12u);
     EXPECT_EQ(files.Count("flush"), 3u);
     EXPECT_EQ(files.Count("close"), 3u);
-    EXPECT_EQ(files.Count("close(look)"), 3u);
+    EXPECT_EQ(files.Count("close(look)"), 4u);
     // Offsets are 0-based: gold, the spell count, the spell list, the item list, then the words.
     EXPECT_EQ(files.Trace(),
               "look stat open read 3975+4 write 3975+4 read 5348+1 write 5348+1 read 5411+13 "
               "write 5411+13 read 5427+96 write 5427+96 flush stat close "
               "look stat open read 5333+2 write 5333+2 flush stat close close(look) "
-              "look stat open read 5335+2 write 5335+2 flush stat close close(look) close(look)");
+              "look stat open read 5335+2 write 5335+2 flush stat read 3975+4 read 5348+1 "
+              "read 5411+13 read 5427+96 read 5333+2 read 5335+2 close close(look) "
+              "look stat close(look) close(look)");
     EXPECT_TRUE(files.EachHandleUsesItsOwnDescriptor());
     EXPECT_EQ(files.Calls().back().fd, files.Calls().front().fd)
         << "the last call closes the first handle's look";
@@ -299,8 +302,8 @@ TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
         }
         sinceOpen += call.operation.front();
         if (call.Name() == "close") {
-            EXPECT_TRUE(sinceOpen.ends_with("wfsc"))
-                << "written, flushed, size checked: " << sinceOpen;
+            EXPECT_TRUE(sinceOpen.ends_with("wfsc") || sinceOpen.ends_with("wfsrrrrrrc"))
+                << "written, flushed, size checked (and read back): " << sinceOpen;
         }
     }
 }

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Runs random save states, texts and ticks through the native state driver and the WebAssembly
-# one, and compares what each prints, its exit status and the file's bytes afterwards.
+# one, and compares what each prints, its exit status and the file's bytes afterwards. A driver
+# that has not ended after $limit seconds (one waiting on a FIFO, say) fails the case.
 #
 #   web/cross_check.sh NATIVE_DRIVER WASM_DRIVER_JS [ROUNDS] [SEED]
 set -u
@@ -8,6 +9,7 @@ native=$1
 wasm=$2
 rounds=${3:-60}
 RANDOM=${4:-1212}
+limit=30
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
 passed=0
@@ -47,10 +49,17 @@ compare() {
         native_args+=("${arg/FILE/$folder/native.zst}")
         wasm_args+=("${arg/FILE/$folder/wasm.zst}")
     done
-    "$native" "${native_args[@]}" >"$folder/native.out" 2>"$folder/native.err"
+    timeout "$limit" "$native" "${native_args[@]}" >"$folder/native.out" 2>"$folder/native.err"
     local native_status=$?
-    node --no-experimental-fetch "$wasm" "${wasm_args[@]}" >"$folder/wasm.out" 2>"$folder/wasm.err"
+    timeout "$limit" node --no-experimental-fetch "$wasm" "${wasm_args[@]}" \
+        >"$folder/wasm.out" 2>"$folder/wasm.err"
     local wasm_status=$?
+    if ((native_status == 124 || wasm_status == 124)); then
+        printf 'TIMEOUT: state-driver %q: native exit %s, wasm exit %s\n' "$*" "$native_status" \
+            "$wasm_status"
+        failed=$((failed + 1))
+        return
+    fi
     sed -i "s|$folder/native.zst|FILE|g" "$folder/native.out" "$folder/native.err"
     sed -i "s|$folder/wasm.zst|FILE|g" "$folder/wasm.out" "$folder/wasm.err"
     if [[ $native_status != "$wasm_status" ]] ||
@@ -79,6 +88,15 @@ for ((round = 0; round < rounds; round++)); do
 done
 compare load "$folder"
 compare load "$folder/missing.zst"
+# What is not a regular file is refused without being opened: a FIFO no one writes, a device.
+mkfifo "$folder/fifo.zst"
+compare load "$folder/fifo.zst"
+compare save "$folder/fifo.zst" 1 2 3 00000000
+compare save-undo "$folder/fifo.zst" 1 2 3 11111111
+ln -s "$folder/fifo.zst" "$folder/to-fifo.zst"
+compare load "$folder/to-fifo.zst"
+compare load /dev/zero
+compare save /dev/null 1 2 3 00000000
 
 echo "cross-check: $passed passed, $failed failed"
 ((failed == 0))

@@ -277,6 +277,46 @@
         <source>The save&apos;s bytes for %1 are no longer there.</source>
         <translation>Die gespeicherten Bytes für %1 sind nicht mehr in der Datei.</translation>
     </message>
+    <message>
+        <source>Another program wrote into &quot;%1&quot; while it was being saved.</source>
+        <translation>Ein anderes Programm hat während des Speicherns in „%1“ geschrieben.</translation>
+    </message>
+    <message>
+        <source>Another program wrote into &quot;%1&quot; while the save was being undone.</source>
+        <translation>Ein anderes Programm hat in „%1“ geschrieben, während das Speichern rückgängig gemacht wurde.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted while it was being saved.</source>
+        <translation>„%1“ wurde während des Speicherns gelöscht.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted while the save was being undone.</source>
+        <translation>„%1“ wurde gelöscht, während das Speichern rückgängig gemacht wurde.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but another program has since written over it.</source>
+        <translation>Geschrieben, aber seitdem von einem anderen Programm überschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>%1 were written, but another program has since written over them.</source>
+        <translation>Geschrieben, aber seitdem von einem anderen Programm überschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing of this save is in a file: what had been written went into the deleted file.</source>
+        <translation>Nichts von diesem Speichervorgang ist in einer Datei: Was geschrieben war, ging in die gelöschte Datei.</translation>
+    </message>
+    <message>
+        <source>%1 was put back, but another program has since written over it.</source>
+        <translation>Zurückgeschrieben, aber seitdem von einem anderen Programm überschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>%1 were put back, but another program has since written over them.</source>
+        <translation>Zurückgeschrieben, aber seitdem von einem anderen Programm überschrieben: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing of the undo is in a file: what had been put back went into the deleted file.</source>
+        <translation>Nichts vom Rückgängigmachen ist in einer Datei: Was zurückgeschrieben war, ging in die gelöschte Datei.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 was partly written: %n of its %2 bytes.</source>
         <translation>

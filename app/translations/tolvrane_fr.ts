@@ -277,6 +277,46 @@
         <source>The save&apos;s bytes for %1 are no longer there.</source>
         <translation>Les octets enregistrés pour %1 ne sont plus dans le fichier.</translation>
     </message>
+    <message>
+        <source>Another program wrote into &quot;%1&quot; while it was being saved.</source>
+        <translation>Un autre programme a écrit dans «&#xa0;%1&#xa0;» pendant l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>Another program wrote into &quot;%1&quot; while the save was being undone.</source>
+        <translation>Un autre programme a écrit dans «&#xa0;%1&#xa0;» pendant l’annulation de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted while it was being saved.</source>
+        <translation>«&#xa0;%1&#xa0;» a été supprimé pendant l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; was deleted while the save was being undone.</source>
+        <translation>«&#xa0;%1&#xa0;» a été supprimé pendant l’annulation de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>%1 was written, but another program has since written over it.</source>
+        <translation>Écrit, mais un autre programme a écrit par-dessus depuis&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 were written, but another program has since written over them.</source>
+        <translation>Écrit, mais un autre programme a écrit par-dessus depuis&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing of this save is in a file: what had been written went into the deleted file.</source>
+        <translation>Rien de cet enregistrement n’est dans un fichier&#xa0;: ce qui avait été écrit est allé dans le fichier supprimé.</translation>
+    </message>
+    <message>
+        <source>%1 was put back, but another program has since written over it.</source>
+        <translation>Remis en place, mais un autre programme a écrit par-dessus depuis&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>%1 were put back, but another program has since written over them.</source>
+        <translation>Remis en place, mais un autre programme a écrit par-dessus depuis&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Nothing of the undo is in a file: what had been put back went into the deleted file.</source>
+        <translation>Rien de l’annulation n’est dans un fichier&#xa0;: ce qui avait été remis en place est allé dans le fichier supprimé.</translation>
+    </message>
     <message numerus="yes">
         <source>%1 was partly written: %n of its %2 bytes.</source>
         <translation>

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <string_view>
 
@@ -16,12 +17,56 @@ namespace {
     return {S_ISREG(info.st_mode),
             S_ISDIR(info.st_mode),
             {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-             static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec}};
+             static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec},
+            static_cast<std::uint64_t>(info.st_nlink)};
 }
+
+#ifdef __EMSCRIPTEN__
+[[nodiscard]] bool SameFile(const struct stat& one, const struct stat& other) {
+    return one.st_dev == other.st_dev && one.st_ino == other.st_ino;
+}
+
+// Emscripten drops O_PATH and O_NONBLOCK and opens what it is given, so an open of a FIFO would
+// wait for a writer for ever: only what the name was examined to be is opened, and only once the
+// descriptor is known to stand for that file is it a look. A file swapped in between is looked
+// at again; a name that keeps changing is reported as busy.
+[[nodiscard]] int LookWithoutPath(const char* path) {
+    constexpr int kAttempts = 3;
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        struct stat named {};
+        if (::stat(path, &named) != 0) {
+            return -1;
+        }
+        if (!S_ISREG(named.st_mode) && !S_ISDIR(named.st_mode)) {
+            return FileSystem::kSpecialFile;
+        }
+        int fd = ::open(path, O_RDONLY | O_CLOEXEC);
+        if (fd < 0 && errno == EACCES && S_ISREG(named.st_mode)) {
+            fd = ::open(path, O_WRONLY | O_CLOEXEC);  // a file the user may write but not read
+        }
+        if (fd < 0) {
+            return -1;
+        }
+        struct stat opened {};
+        if (::fstat(fd, &opened) == 0 && SameFile(named, opened)) {
+            return fd;
+        }
+        ::close(fd);
+    }
+    errno = EBUSY;
+    return -1;
+}
+#endif
 
 class SystemCalls final : public FileSystem {
 public:
-    int Look(const char* path) override { return ::open(path, O_PATH | O_CLOEXEC); }
+    int Look(const char* path) override {
+#ifdef __EMSCRIPTEN__
+        return LookWithoutPath(path);
+#else
+        return ::open(path, O_PATH | O_CLOEXEC);
+#endif
+    }
 
     int Reopen(int lookFd, int flags) override {
         std::array<char, 32> path{};
@@ -48,9 +93,13 @@ public:
         return ::pwrite(fd, buffer, count, offset);
     }
 
-    int Flush(int fd) override { return ::fsync(fd); }
+    int Flush(int fd) override {
+        return ::fsync(fd);
+    }
 
-    int Close(int fd) override { return ::close(fd); }
+    int Close(int fd) override {
+        return ::close(fd);
+    }
 };
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <cstddef>
+#include <cstdint>
 
 #include "state/format/file_stamp.h"
 
@@ -17,12 +18,19 @@ public:
         bool regular = false;
         bool folder = false;
         FileStamp stamp;
+        std::uint64_t links = 1;  // names that lead to it: 0 once it has been deleted
     };
 
     virtual ~FileSystem() = default;
 
+    // What Look() returns, having opened nothing, for a name that leads to a FIFO, a device or a
+    // socket where it cannot look at one without opening it (WebAssembly, which has no O_PATH).
+    static constexpr int kSpecialFile = -2;
+
     // Opens the name, following symbolic links, only to look at what it leads to (O_PATH): no
-    // device is opened, no FIFO waited on, nothing created, nothing read or written.
+    // device is opened, no FIFO waited on, nothing created, nothing read or written. Without
+    // O_PATH, it examines the name first and opens only a regular file or a folder, read-only,
+    // confirming that the descriptor stands for the file it examined.
     [[nodiscard]] virtual int Look(const char* path) = 0;
     // Opens the very file a descriptor of Look() stands for, for reading or writing, whatever its
     // name leads to by now (through /proc/self/fd).

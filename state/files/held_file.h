@@ -31,6 +31,12 @@ public:
         return status.stamp;
     }
 
+    // Whether no name leads to the file any more: it was deleted, though still held.
+    [[nodiscard]] bool Deleted() const {
+        FileSystem::Status status;
+        return descriptor_.Files().Stat(descriptor_.get(), status) == 0 && status.links == 0;
+    }
+
 private:
     Descriptor descriptor_;
     FileStamp stamp_;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <memory>
+#include <system_error>
 #include <vector>
 
 namespace Process {
@@ -13,51 +15,93 @@ namespace {
     return part == SavePart::LeftHitPoints || part == SavePart::RightHitPoints;
 }
 
-[[nodiscard]] std::vector<SavePart> PartsOf(std::span<const PlannedPart> plan) {
+[[nodiscard]] std::vector<SavePart> PartsOf(std::span<const ReplacedRange> plan) {
     std::vector<SavePart> parts;
-    for (const PlannedPart& part : plan) {
+    for (const ReplacedRange& part : plan) {
         parts.push_back(part.part);
     }
     return parts;
 }
 
 // The byte after a part's range: the size its write gives a file that was shorter.
-[[nodiscard]] std::uint64_t EndOf(const PlannedPart& part) {
-    return part.position - 1 + part.bytes.size();
+[[nodiscard]] std::uint64_t EndOf(const ReplacedRange& part) {
+    return part.position - 1 + part.after.size();
 }
 
 // Writes the parts of one plan and counts each, to the byte, as its write returns.
 class PartWriter {
 public:
-    PartWriter(FileSystem& files, const std::string& fileName, PlanPurpose purpose,
-               std::optional<ExpectedFile> expected)
-        : files_(files), name_(fileName), purpose_(purpose), expected_(std::move(expected)) {}
+    PartWriter(FileSystem& files, const std::string& fileName, std::span<ReplacedRange> plan,
+               PlanPurpose purpose, std::optional<ExpectedFile> expected)
+        : files_(files),
+          name_(fileName),
+          plan_(plan),
+          purpose_(purpose),
+          expected_(std::move(expected)) {}
 
     // Reads every range through the main handle, so that a changed file is refused before
     // anything is written.
-    void CheckAll(std::span<const PlannedPart> plan) {
+    void CheckAll() {
         StateFile& file = Main();
-        for (const PlannedPart& part : plan) {
+        for (const ReplacedRange& part : plan_) {
             static_cast<void>(Found(file, part));
         }
     }
 
-    void Replace(const PlannedPart& part) {
+    // Writes the plan's part `index`; the last one's handle proves the plan's writes.
+    void Replace(std::size_t index) {
+        ReplacedRange& part = plan_[index];
+        const bool last = index + 1 == plan_.size();
         if (!OwnHandle(part.part)) {
             ReplaceThrough(Main(), part);
+            if (last) {
+                FinishMain(true);
+            }
             return;
         }
-        FinishMain();
+        FinishMain(false);
         StateFile file = Open();
         ReplaceThrough(file, part);
-        Finish(file);
+        Finish(file, last);
     }
 
-    void FinishMain() {
-        if (main_) {
-            Finish(*main_);
-            main_.reset();
+    // The name must still lead to the file written, once the last handle is closed.
+    void ConfirmName() const {
+        if (!first_) {
+            return;  // an empty plan reached no file
         }
+        const Descriptor look(files_, files_.Look(name_.c_str()));
+        if (look.get() == FileSystem::kSpecialFile) {
+            throw StateError({.kind = Failure::NotRegularFile, .file = name_});
+        }
+        if (look.get() < 0) {
+            throw StateError(
+                {.kind = Failure::Open, .file = name_, .code = {errno, std::generic_category()}});
+        }
+        FileSystem::Status status;
+        if (files_.Stat(look.get(), status) != 0) {
+            throw StateError({.kind = Failure::Examine,
+                              .file = name_,
+                              .code = {errno, std::generic_category()}});
+        }
+        if (!status.regular) {
+            throw StateError(
+                {.kind = Failure::NotRegularFile, .file = name_, .folder = status.folder});
+        }
+        if (!first_->IsFileOf(status.stamp)) {
+            throw StateError({.kind = Failure::Replaced, .file = name_});
+        }
+    }
+
+    // A name that no longer leads to the file written is told apart from a file deleted outright:
+    // the file the first handle reached has no name at all.
+    [[nodiscard]] StateFailure Explained(const StateFailure& facts) const {
+        const bool nameLost = facts.kind == Failure::Open || facts.kind == Failure::Replaced ||
+                              facts.kind == Failure::NotRegularFile;
+        if (!nameLost || !first_ || main_ || !first_->Deleted()) {
+            return facts;
+        }
+        return {.kind = Failure::Deleted, .file = name_};
     }
 
     [[nodiscard]] std::size_t Written() const { return written_; }
@@ -89,27 +133,29 @@ private:
     }
 
     // The bytes the part's range holds now; for an undo, they must be the ones the save wrote.
-    [[nodiscard]] std::span<const std::uint8_t> Found(StateFile& file, const PlannedPart& part) {
-        const std::span found = std::span(found_).first(part.bytes.size());
+    [[nodiscard]] std::span<const std::uint8_t> Found(StateFile& file, const ReplacedRange& part) {
+        const std::span found = std::span(found_).first(part.after.size());
         file.Read(part.position, found);
         if (purpose_ == PlanPurpose::Undo &&
-            !std::equal(found.begin(), found.end(), part.expected.begin(), part.expected.end())) {
+            !std::equal(found.begin(), found.end(), part.after.begin(), part.after.end())) {
+            // The change may have gone over the parts already put back too.
             throw StateError({.kind = Failure::ChangedSinceSave,
                               .file = name_,
                               .position = part.position,
-                              .part = part.part});
+                              .part = part.part,
+                              .overwritten = Overwritten(file, plan_.first(written_))});
         }
         return found;
     }
 
-    void ReplaceThrough(StateFile& file, const PlannedPart& part) {
+    void ReplaceThrough(StateFile& file, ReplacedRange& part) {
         const auto found = Found(file, part);
         if (purpose_ == PlanPurpose::Save) {
-            std::copy(found.begin(), found.end(), part.replaced.begin());
+            part.before.assign(found.begin(), found.end());
         }
         handleParts_.push_back(&part);
         try {
-            file.Write(part.position, part.bytes);
+            file.Write(part.position, purpose_ == PlanPurpose::Save ? part.after : part.before);
         } catch (const StateError&) {
             if (file.Moved() > 0) {
                 partly_ = PartlyWritten{part.part, file.Moved()};
@@ -119,7 +165,15 @@ private:
         ++written_;
     }
 
-    void Finish(StateFile& file) {
+    void FinishMain(bool last) {
+        if (main_) {
+            Finish(*main_, last);
+            main_.reset();
+        }
+    }
+
+    // Flushes and checks the handle; the `last` one reads back every part written.
+    void Finish(StateFile& file, bool last) {
         file.Flush();
         flushed_ = written_;
         try {
@@ -127,6 +181,9 @@ private:
         } catch (StateError& error) {
             error.lengthenedBy = LengthenedBy(error);
             throw;
+        }
+        if (last) {
+            ReadBack(file, plan_.first(written_));
         }
         handleParts_.clear();
         try {
@@ -138,13 +195,48 @@ private:
         }
     }
 
+    // Another program may have written the same number of bytes over the file since a part went
+    // in, which no size or stamp shows: the bytes themselves must still be there.
+    void ReadBack(StateFile& file, std::span<const ReplacedRange> written) {
+        std::vector<SavePart> overwritten = Overwritten(file, written);
+        if (!overwritten.empty()) {
+            throw StateError({.kind = Failure::Overwritten,
+                              .file = name_,
+                              .overwritten = std::move(overwritten)});
+        }
+    }
+
+    // The `written` parts that no longer hold the bytes written there. A part read back before
+    // another program wrote over it would be claimed in the file: once a change is seen, every
+    // part is read back again, after it.
+    [[nodiscard]] std::vector<SavePart> Overwritten(StateFile& file,
+                                                    std::span<const ReplacedRange> written) {
+        const std::vector<SavePart> seen = OverwrittenNow(file, written);
+        return seen.empty() ? seen : OverwrittenNow(file, written);
+    }
+
+    [[nodiscard]] std::vector<SavePart> OverwrittenNow(StateFile& file,
+                                                       std::span<const ReplacedRange> written) {
+        std::vector<SavePart> overwritten;
+        for (const ReplacedRange& part : written) {
+            const std::span found = std::span(found_).first(part.after.size());
+            file.Read(part.position, found);
+            const std::vector<std::uint8_t>& bytes =
+                purpose_ == PlanPurpose::Save ? part.after : part.before;
+            if (!std::equal(found.begin(), found.end(), bytes.begin(), bytes.end())) {
+                overwritten.push_back(part.part);
+            }
+        }
+        return overwritten;
+    }
+
     // Writes only ever lengthen a file: when it is shorter than it was, another program cut it,
     // and a size equal to the end of a part written through this handle is that write's doing.
     [[nodiscard]] std::optional<SavePart> LengthenedBy(const StateFailure& facts) const {
         if (facts.kind != Failure::SizeChanged || facts.newSize >= facts.size) {
             return std::nullopt;
         }
-        for (const PlannedPart* const part : handleParts_) {
+        for (const ReplacedRange* const part : handleParts_) {
             if (EndOf(*part) == facts.newSize) {
                 return part->part;
             }
@@ -154,12 +246,13 @@ private:
 
     FileSystem& files_;
     const std::string& name_;
+    const std::span<ReplacedRange> plan_;
     const PlanPurpose purpose_;
     const std::optional<ExpectedFile> expected_;
     std::optional<HeldFile> first_;
     std::uint64_t firstSize_ = 0;
     std::unique_ptr<StateFile> main_;
-    std::vector<const PlannedPart*> handleParts_;  // written through the handle open now
+    std::vector<const ReplacedRange*> handleParts_;  // written through the handle open now
     std::size_t written_ = 0;
     std::size_t flushed_ = 0;
     std::optional<PartlyWritten> partly_;
@@ -170,10 +263,9 @@ private:
 
 }  // namespace
 
-WrittenPlan WritePlan(FileSystem& files, const std::string& fileName,
-                      std::span<const PlannedPart> plan, PlanPurpose purpose,
-                      const std::optional<ExpectedFile>& expected) {
-    PartWriter writer(files, fileName, purpose, expected);
+WrittenPlan WritePlan(FileSystem& files, const std::string& fileName, std::span<ReplacedRange> plan,
+                      PlanPurpose purpose, const std::optional<ExpectedFile>& expected) {
+    PartWriter writer(files, fileName, plan, purpose, expected);
     const auto withOutcome = [&](StateFailure facts) {
         facts.saving = purpose == PlanPurpose::Save;
         facts.undoing = purpose == PlanPurpose::Undo;
@@ -185,14 +277,14 @@ WrittenPlan WritePlan(FileSystem& files, const std::string& fileName,
     };
     try {
         if (purpose == PlanPurpose::Undo) {
-            writer.CheckAll(plan);
+            writer.CheckAll();
         }
-        for (const PlannedPart& part : plan) {
-            writer.Replace(part);
+        for (std::size_t index = 0; index < plan.size(); ++index) {
+            writer.Replace(index);
         }
-        writer.FinishMain();
+        writer.ConfirmName();
     } catch (const StateError& error) {
-        throw StateError(withOutcome(error));
+        throw StateError(withOutcome(writer.Explained(error)));
     }
     if (auto& warning = writer.Warning()) {
         warning = withOutcome(*warning);

@@ -15,6 +15,9 @@ namespace {
 // Looks at the name without opening what it leads to for reading or writing.
 [[nodiscard]] int LookAt(FileSystem& files, const std::string& name) {
     const int fd = files.Look(name.c_str());
+    if (fd == FileSystem::kSpecialFile) {
+        throw StateError({.kind = Failure::NotRegularFile, .file = name});
+    }
     if (fd < 0) {
         throw StateError({.kind = Failure::Open, .file = name, .code = SystemError(errno)});
     }
@@ -128,7 +131,11 @@ void StateFile::Flush() {
 }
 
 FileStamp StateFile::CheckUnchanged() {
-    const FileStamp now = Examine(fd_.get()).stamp;
+    const FileSystem::Status status = Examine(fd_.get());
+    if (status.links == 0) {
+        Fail(Failure::Deleted);
+    }
+    const FileStamp& now = status.stamp;
     if (now.size != stamp_.size) {
         StateFailure facts = Facts(Failure::SizeChanged);
         facts.size = stamp_.size;

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <stdexcept>
 #include <vector>
 
@@ -17,17 +18,11 @@ namespace {
 }  // namespace
 
 UndoneState UndoSave(const SaveRecord& record, const HeldFile& saved, FileSystem& files) {
-    std::vector<PlannedPart> plan;
-    plan.reserve(record.ranges.size());
-    for (const ReplacedRange& range : record.ranges) {
-        if (!MadeBySave(range)) {
-            throw std::invalid_argument("UndoSave: a range that no save writes");
-        }
-        plan.push_back({.part = range.part,
-                        .position = range.position,
-                        .bytes = range.before,
-                        .expected = range.after});
+    if (!std::all_of(record.ranges.begin(), record.ranges.end(), MadeBySave)) {
+        throw std::invalid_argument("UndoSave: a range that no save writes");
     }
+    // The writer takes ranges it may fill; an undo only reads them, from its own copy.
+    std::vector<ReplacedRange> plan = record.ranges;
     WrittenPlan written = WritePlan(files, record.file, plan, PlanPurpose::Undo,
                                     ExpectedFile{saved, record.stamp.size});
     return {written.stamp, std::move(written.warning)};

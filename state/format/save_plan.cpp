@@ -45,7 +45,7 @@ EditorValues ValuesOf(std::span<const std::uint8_t> file, const std::string& fil
     return TextsOf(bytes);
 }
 
-std::vector<NewPart> PlanSave(const EditorValues& values, const NumberFormat& format) {
+std::vector<ReplacedRange> PlanSave(const EditorValues& values, const NumberFormat& format) {
     ValueBytes bytes;
     try {
         bytes = BytesToSave(values, format);
@@ -57,10 +57,12 @@ std::vector<NewPart> PlanSave(const EditorValues& values, const NumberFormat& fo
     const FillOutcome fills = ApplyFills(values);
     static constexpr std::array<std::uint8_t, 1> kSpellCountByte{kAllSpellsCount};
 
-    std::vector<NewPart> plan;
+    std::vector<ReplacedRange> plan;
     plan.reserve(6);  // every part a save can have
     const auto add = [&plan](SavePart part, std::span<const std::uint8_t> partBytes) {
-        plan.push_back({part, RangeOf(part).position, {partBytes.begin(), partBytes.end()}});
+        plan.push_back({.part = part,
+                        .position = RangeOf(part).position,
+                        .after = {partBytes.begin(), partBytes.end()}});
     };
     add(SavePart::Gold, bytes.gold);
     if (fills.spells) {
@@ -77,17 +79,12 @@ std::vector<NewPart> PlanSave(const EditorValues& values, const NumberFormat& fo
 
 SaveRecord PlanSaveInto(std::span<const std::uint8_t> file, const EditorValues& values,
                         const NumberFormat& format, const std::string& fileName) {
-    std::vector<NewPart> plan = PlanSave(values, format);
+    SaveRecord record{.file = fileName, .ranges = PlanSave(values, format)};
     CheckSize(file, fileName);
-    SaveRecord record{.file = fileName};
     record.stamp.size = file.size();
-    record.ranges.reserve(plan.size());
-    for (NewPart& part : plan) {
-        const auto before = RangeIn(file, part.position, part.bytes.size());
-        record.ranges.push_back({.part = part.part,
-                                 .position = part.position,
-                                 .before = {before.begin(), before.end()},
-                                 .after = std::move(part.bytes)});
+    for (ReplacedRange& range : record.ranges) {
+        const auto before = RangeIn(file, range.position, range.after.size());
+        range.before.assign(before.begin(), before.end());
     }
     return record;
 }

@@ -14,22 +14,17 @@
 // browser tab) or only its bytes.
 namespace Process {
 
-// One part of a save: where it goes and the bytes it writes there.
-struct NewPart {
-    SavePart part = SavePart::Gold;
-    Position position = 0;
-    std::vector<std::uint8_t> bytes{};
-};
-
 // The three texts a load shows for `file`, the whole file's bytes. A file shorter than a save
 // state throws StateError (Failure::TooShort) naming `fileName`.
 [[nodiscard]] EditorValues ValuesOf(std::span<const std::uint8_t> file,
                                     const std::string& fileName = {});
 
-// The parts a save of `values` writes, in the order it writes them: gold, the spell fill, the item
-// list of the last ticked item box, then the two hit-point words. A text the save cannot store
-// throws StateError as a save refuses it, with nothing written.
-[[nodiscard]] std::vector<NewPart> PlanSave(const EditorValues& values, const NumberFormat& format);
+// The ranges a save of `values` writes, in the order it writes them: gold, the spell fill, the
+// item list of the last ticked item box, then the two hit-point words. Each has its `after`, the
+// bytes the save puts there; `before` stays empty until the file is read. A text the save cannot
+// store throws StateError as a save refuses it, with nothing written.
+[[nodiscard]] std::vector<ReplacedRange> PlanSave(const EditorValues& values,
+                                                  const NumberFormat& format);
 
 // The record of a save of `values` into `file`: each part's range with the bytes it holds now and
 // the bytes the save puts there, and the file's size as the stamp's. Throws as PlanSave, and for a

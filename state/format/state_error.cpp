@@ -40,6 +40,10 @@ namespace {
             return "size changed";
         case Failure::ChangedSinceSave:
             return "changed since the save";
+        case Failure::Overwritten:
+            return "written over";
+        case Failure::Deleted:
+            return "deleted";
         case Failure::GoldRefused:
             return "gold refused";
         case Failure::HitPointsRefused:

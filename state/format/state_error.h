@@ -28,6 +28,8 @@ enum class Failure {
     Replaced,          // the name led to another file than the one loaded, saved or first opened
     SizeChanged,       // the file's size went from `size` to `newSize` while or since it was saved
     ChangedSinceSave,  // for an undo, the `part` at `position` no longer holds what the save wrote
+    Overwritten,       // once written, the `overwritten` parts no longer held their new bytes
+    Deleted,           // the file written was deleted meanwhile: no name leads to it any more
     GoldRefused,       // `text` is not a whole number in the signed 32-bit range
     HitPointsRefused,  // `text` of the `box` is not a number from -32768 to 65535
 };
@@ -69,6 +71,9 @@ struct StateFailure {
     std::size_t flushed = 0;                // how many of the first `written` were flushed to disk
     std::optional<PartlyWritten> partly{};  // the part after them, when its write failed part-way
     std::vector<SavePart> unwritten{};      // the rest of the save's parts: no byte of them written
+    // For Overwritten: the written and flushed parts that another program wrote over afterwards,
+    // in the order written; the other written parts still hold their bytes.
+    std::vector<SavePart> overwritten{};
 
     // Whether any byte of the file was changed by the save or the undo that failed.
     [[nodiscard]] bool ChangedTheFile() const { return !written.empty() || partly.has_value(); }

@@ -1,5 +1,6 @@
 #include "state/words/failure_words.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -37,6 +38,9 @@ struct Outcome {
     PluralText partly;                  // %1 the part, %n of its %2 bytes
     PluralText partlyOfPlural;          // the same, for a part whose English name is plural
     const char* notWritten;             // parts never written
+    const char* overwritten;            // parts another program wrote over once they were in
+    const char* overwrittenPlural;      // the same, for several parts or one named in plural
+    const char* intoDeletedFile;        // every part written went into a file since deleted
 };
 
 constexpr Outcome kSaveOutcome{
@@ -53,6 +57,13 @@ constexpr Outcome kSaveOutcome{
     {QT_TRANSLATE_N_NOOP("FailureText", "%1 were partly written: %n of their %2 bytes."),
      "%1 were partly written: %n of their %2 bytes."},
     QT_TRANSLATE_NOOP("FailureText", "%1 had not been written."),
+    QT_TRANSLATE_NOOP("FailureText",
+                      "%1 was written, but another program has since written over it."),
+    QT_TRANSLATE_NOOP("FailureText",
+                      "%1 were written, but another program has since written over them."),
+    QT_TRANSLATE_NOOP("FailureText",
+                      "Nothing of this save is in a file: what had been written went into the "
+                      "deleted file."),
 };
 
 constexpr Outcome kUndoOutcome{
@@ -69,6 +80,13 @@ constexpr Outcome kUndoOutcome{
     {QT_TRANSLATE_N_NOOP("FailureText", "%1 were partly put back: %n of their %2 bytes."),
      "%1 were partly put back: %n of their %2 bytes."},
     QT_TRANSLATE_NOOP("FailureText", "%1 had not been put back."),
+    QT_TRANSLATE_NOOP("FailureText",
+                      "%1 was put back, but another program has since written over it."),
+    QT_TRANSLATE_NOOP("FailureText",
+                      "%1 were put back, but another program has since written over them."),
+    QT_TRANSLATE_NOOP("FailureText",
+                      "Nothing of the undo is in a file: what had been put back went into the "
+                      "deleted file."),
 };
 
 // %1 the file, %n its size, %2 the least size of a save state.
@@ -296,6 +314,23 @@ constexpr PluralText kLengthenedByUndo{
                    words.Say(QT_TRANSLATE_NOOP("FailureText",
                                                "The save's bytes for %1 are no longer there."),
                              {PartName(words, f.part)});
+        case Failure::Overwritten:
+            return words.Say(
+                f.undoing ? QT_TRANSLATE_NOOP("FailureText",
+                                              "Another program wrote into \"%1\" while the save "
+                                              "was being undone.")
+                          : QT_TRANSLATE_NOOP("FailureText",
+                                              "Another program wrote into \"%1\" while it was "
+                                              "being saved."),
+                {file});
+        case Failure::Deleted:
+            return words.Say(
+                f.undoing ? QT_TRANSLATE_NOOP("FailureText",
+                                              "\"%1\" was deleted while the save was being "
+                                              "undone.")
+                          : QT_TRANSLATE_NOOP("FailureText",
+                                              "\"%1\" was deleted while it was being saved."),
+                {file});
         case Failure::GoldRefused:
             return GoldRefused(words, f);
         case Failure::HitPointsRefused:
@@ -322,7 +357,20 @@ constexpr PluralText kLengthenedByUndo{
 
 // Whether every part of the save or the undo was written and flushed.
 [[nodiscard]] bool AllInTheFile(const StateFailure& f) {
-    return !f.written.empty() && !f.partly && f.unwritten.empty() && f.WrittenNotFlushed().empty();
+    return f.kind != Failure::Deleted && !f.written.empty() && !f.partly && f.unwritten.empty() &&
+           f.WrittenNotFlushed().empty() && f.overwritten.empty();
+}
+
+// The `parts` but those another program wrote over.
+[[nodiscard]] std::vector<SavePart> NotOverwritten(const StateFailure& f,
+                                                   std::span<const SavePart> parts) {
+    std::vector<SavePart> kept;
+    for (const SavePart part : parts) {
+        if (std::find(f.overwritten.begin(), f.overwritten.end(), part) == f.overwritten.end()) {
+            kept.push_back(part);
+        }
+    }
+    return kept;
 }
 
 // Claims no more than is known: parts flushed and closed are in the file, parts written through
@@ -335,13 +383,21 @@ constexpr PluralText kLengthenedByUndo{
     if (AllInTheFile(f)) {
         return words.Say(outcome.everything);
     }
+    if (f.kind == Failure::Deleted) {
+        return words.Say(outcome.intoDeletedFile);
+    }
     std::vector<std::string> sentences;
-    if (const auto sure = f.WrittenAndFlushed(); !sure.empty()) {
+    if (const auto sure = NotOverwritten(f, f.WrittenAndFlushed()); !sure.empty()) {
         sentences.push_back(
             words.Say(NameLeadsElsewhere(f) ? outcome.flushedIntoFormerFile : outcome.flushed,
                       {List(words, sure)}));
     }
-    if (const auto unsure = f.WrittenNotFlushed(); !unsure.empty()) {
+    if (!f.overwritten.empty()) {
+        const bool plural = f.overwritten.size() > 1 || NamedInPlural(f.overwritten.front());
+        sentences.push_back(words.Say(plural ? outcome.overwrittenPlural : outcome.overwritten,
+                                      {List(words, f.overwritten)}));
+    }
+    if (const auto unsure = NotOverwritten(f, f.WrittenNotFlushed()); !unsure.empty()) {
         sentences.push_back(words.Say(outcome.notFlushed, {List(words, unsure)}));
     }
     if (f.partly) {
