@@ -768,8 +768,12 @@ TEST_F(ScriptedSessionTest, UndoFailingBeforeAnyWriteKeepsTheRecord) {
                            static_cast<void>(s.Save(ValuesA(), {}));
                            static_cast<void>(s.Undo());
                        }).Numbers("read");
+    const std::size_t loadAndSave =
+        DryRun([](SaveSession& s) { static_cast<void>(s.Save(ValuesA(), {})); })
+            .Numbers("read")
+            .size();
     ScriptedFileSystem files;
-    files.FailAt(reads[6], EIO);  // the load's 2, the save's 4, then the undo's first check
+    files.FailAt(reads.at(loadAndSave), EIO);  // the undo's first check
     SaveSession session(files);
     static_cast<void>(session.Load(name, {}));
     static_cast<void>(session.Save(ValuesA(), {}));

@@ -39,9 +39,11 @@ namespace {
     return texts;
 }
 
-// Only another program replaces or resizes the file under a save or an undo.
+// Only another program replaces, resizes, writes over or deletes the file under a save or an
+// undo; the file is then not as the editor left it, and the next save asks about it.
 [[nodiscard]] bool ByAnotherProgram(const StateFailure& failure) {
-    return failure.kind == Failure::Replaced || failure.kind == Failure::SizeChanged;
+    return failure.kind == Failure::Replaced || failure.kind == Failure::SizeChanged ||
+           failure.kind == Failure::Overwritten || failure.kind == Failure::Deleted;
 }
 
 // The bytes of `record`'s inventory parts put into `bytes`: what the save wrote, or with `undo`
