@@ -17,10 +17,10 @@
 #include "number_formats.h"
 #include "open_descriptors.h"
 #include "scratch_file.h"
-#include "state/numbers/lenient_number.h"
 #include "state/files/process.h"
 #include "state/format/save_record.h"
 #include "state/format/state_error.h"
+#include "state/numbers/lenient_number.h"
 #include "state/numbers/strict_number.h"
 #include "state/numbers/word.h"
 

@@ -95,7 +95,8 @@ TEST_F(ReadStateTest, HoldsTheFileLoadedWhileTheResultLives) {
             << "the file loaded is still there to examine";
     }
     EXPECT_EQ(files.OpenDescriptors(), 0u);
-    EXPECT_EQ(files.Trace(), "look stat open read 3975+4 read 5333+190 close stat stat close(look)");
+    EXPECT_EQ(files.Trace(),
+              "look stat open read 3975+4 read 5333+190 close stat stat close(look)");
     EXPECT_TRUE(files.Calls().front().pathOnly);
 }
 

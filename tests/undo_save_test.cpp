@@ -19,10 +19,10 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "state/numbers/lenient_number.h"
 #include "state/files/process.h"
 #include "state/format/save_record.h"
 #include "state/format/state_error.h"
+#include "state/numbers/lenient_number.h"
 #include "state/numbers/strict_number.h"
 #include "state/numbers/word.h"
 #include "system_features.h"

@@ -3,10 +3,10 @@
 #include <cmath>
 #include <optional>
 
+#include "state/format/state_error.h"
 #include "state/numbers/hex.h"
 #include "state/numbers/lenient_number.h"
 #include "state/numbers/little_endian.h"
-#include "state/format/state_error.h"
 #include "state/numbers/strict_number.h"
 #include "state/numbers/word.h"
 

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "state/words/phrase_book.h"
 #include "state/format/state_error.h"
+#include "state/words/phrase_book.h"
 
 namespace Process {
 

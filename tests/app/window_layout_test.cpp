@@ -148,10 +148,9 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         editor_->Box("txtGold").setFocus();
 
-        const QStringList order{"txtGold",   "txtHPL",    "txtHPR",    "chkItem_0",
-                                "chkItem_1", "chkItem_2", "chkItem_3", "chkSpell",
-                                "chkItem_5", "chkItem_6", "chkItem_4", "txtInventory",
-                                "txtGold"};
+        const QStringList order{"txtGold",   "txtHPL",       "txtHPR",   "chkItem_0", "chkItem_1",
+                                "chkItem_2", "chkItem_3",    "chkSpell", "chkItem_5", "chkItem_6",
+                                "chkItem_4", "txtInventory", "txtGold"};
         for (const QString& name : order) {
             QWidget* const focused = QApplication::focusWidget();
             QVERIFY(focused != nullptr);
