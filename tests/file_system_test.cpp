@@ -251,9 +251,9 @@ TEST_F(ScriptedFileSystemTest, RecordsWhatEachDescriptorStandsFor) {
     const auto& calls = files.Calls();
     ASSERT_EQ(calls.size(), 6u);
     EXPECT_EQ(calls[0].type, S_IFDIR);
-    EXPECT_TRUE(calls[0].pathOnly);
+    EXPECT_EQ(calls[0].pathOnly, HasLookOnlyDescriptors());
     EXPECT_EQ(calls[1].type, S_IFREG);
-    EXPECT_TRUE(calls[1].pathOnly);
+    EXPECT_EQ(calls[1].pathOnly, HasLookOnlyDescriptors());
     EXPECT_EQ(calls[2].type, S_IFREG);
     EXPECT_FALSE(calls[2].pathOnly);
     EXPECT_EQ(calls[2].via, look);

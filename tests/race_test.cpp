@@ -285,7 +285,13 @@ TEST_P(RaceTest, EveryReportMatchesTheBytes) {
         }
         if (failure && failure->ChangedTheFile()) {
             // No name leads to the file written any more: nothing is claimed saved; only then.
-            EXPECT_EQ(failure->kind == Failure::Deleted, Unlinks(race.action)) << report;
+            // Without link counts, such a file is only known to be another than the one at the
+            // name, which claims no more.
+            if (CountsLinks()) {
+                EXPECT_EQ(failure->kind == Failure::Deleted, Unlinks(race.action)) << report;
+            } else {
+                EXPECT_NE(failure->kind, Failure::Deleted) << report;
+            }
         }
         if (failure && failure->kind == Failure::Deleted) {
             EXPECT_EQ(FailureWords(*failure),

@@ -190,7 +190,8 @@ TEST_F(SharedFileTest, AFileDeletedAndReplacedBetweenHandlesIsRefused) {
         });
         const auto error = FailedSave(kEdit, files, name);
         ASSERT_TRUE(error.has_value());
-        EXPECT_EQ(error->kind, Failure::Deleted);
+        // Without link counts, the file that lost its name is only known to be another file.
+        EXPECT_EQ(error->kind, CountsLinks() ? Failure::Deleted : Failure::Replaced);
         EXPECT_EQ(error->written, c.written);
         EXPECT_EQ(error->flushed, c.written.size());
         EXPECT_FALSE(error->partly.has_value());
@@ -478,6 +479,7 @@ private:
 // device: the save refuses it and writes nothing. The same numbers on the same device would be
 // taken for the loaded file, which shows that the device is what tells the two apart.
 TEST_F(SharedFileTest, AFileWithTheSameInodeOnAnotherDeviceIsAnotherFile) {
+    SKIP_WITHOUT(HasHardLinks);
     for (const bool sameDevice : {false, true}) {
         SCOPED_TRACE(sameDevice ? "same device" : "another device");
         Refill();

@@ -78,4 +78,20 @@ bool DescriptorsOutliveNames() {
     return has;
 }
 
+bool CountsLinks() {
+    static const bool has = [] {
+        const Scratch scratch;
+        const int fd = ::open(scratch.File().c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) {
+            return false;
+        }
+        struct stat info {};
+        const bool counts = ::unlink(scratch.File().c_str()) == 0 && ::fstat(fd, &info) == 0 &&
+                            info.st_nlink == 0;
+        ::close(fd);
+        return counts;
+    }();
+    return has;
+}
+
 }  // namespace Process::testing

@@ -11,6 +11,8 @@ namespace Process::testing {
 [[nodiscard]] bool HasLookOnlyDescriptors();
 // An open descriptor that still examines its file after the name is removed (fstat).
 [[nodiscard]] bool DescriptorsOutliveNames();
+// An open descriptor whose file's link count falls to 0 once its last name is removed.
+[[nodiscard]] bool CountsLinks();
 
 }  // namespace Process::testing
 

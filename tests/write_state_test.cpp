@@ -6,6 +6,7 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
+#include "system_features.h"
 #include "state/files/process.h"
 #include "state/format/state_error.h"
 
@@ -293,7 +294,7 @@ TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
     std::string sinceOpen;  // the first letters of the calls since the last open
     for (const auto& call : files.Calls()) {
         if (call.operation == "look") {
-            EXPECT_TRUE(call.pathOnly);
+            EXPECT_EQ(call.pathOnly, HasLookOnlyDescriptors());
         }
         if (call.operation == "open") {
             EXPECT_EQ(call.flags & (O_CREAT | O_TRUNC | O_APPEND), 0);

@@ -10,6 +10,9 @@ void WindowCase::StartCase() {
     locale_ = QLocale();
     editor_ = std::make_unique<WindowFixture>();
     state_ = std::make_unique<SaveStateFile>();
+    // An empty item list: a fill replaces nothing, so that the status lines say no more, unless a
+    // case puts items there.
+    state_->Put(kItemList, QByteArray(kItemListWidth, '\0'));
     tooShort_ = std::make_unique<SaveStateFile>(3, 100);
 }
 

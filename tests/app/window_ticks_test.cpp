@@ -32,6 +32,7 @@ private slots:
         slot2_ = std::make_unique<SaveStateFile>(state_->Beside("slot2.zst", 2));
         slot2_->Put(kGold, LittleEndian32(300));
         slot2_->Put(kHitPointsLeft, LittleEndian16(10) + LittleEndian16(20));
+        slot2_->Put(kItemList, QByteArray(kItemListWidth, '\0'));
     }
     void cleanup() {
         slot2_.reset();
