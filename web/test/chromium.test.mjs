@@ -337,14 +337,21 @@ describe('keyboard, names and limits', () => {
     assert.equal(await page.$eval('#txtGold', (e) => e.value), '1234567');
   });
 
+  // Empty, and with a file's inventory and the lines of the next save shown.
   test('axe-core finds no violations', async () => {
     const page = await browser.newPage();
     await page.setBypassCSP(true);
     await page.goto(`${served.origin}/`);
     await page.waitForSelector('body[data-ready="true"]');
     await page.addScriptTag({ content: readFileSync(new URL('../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8') });
-    const results = await page.evaluate(() => window.axe.run());
-    assert.deepEqual(results.violations.map((v) => `${v.id}: ${v.help}`), []);
+    const violations = async () => (await page.evaluate(() => window.axe.run())).violations.map((v) => `${v.id}: ${v.help}`);
+    assert.deepEqual(await violations(), []);
+    await offerFile(page, 'axe.zst', saveState(6000, 67));
+    await menu(page, 'menuFile', 'mnuFileLoad');
+    await statusStarts(page, 'Loaded');
+    await page.click('#chkItem_1');
+    assert.equal(await page.$eval('#inventory', (list) => list.hidden), false);
+    assert.deepEqual(await violations(), []);
   });
 });
 
