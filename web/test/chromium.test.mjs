@@ -62,7 +62,9 @@ describe('saving in place (File System Access, OPFS)', () => {
     await page.keyboard.up('Control');
     await statusStarts(page, 'Saved');
     // The boxes and the status line show the values as a load of the file now shows them.
-    assert.equal(await status(page), 'Saved gold 9999, hit points 80 and 65535 into slot1.zst; filled: weapons and spells');
+    // The random item list holds no pair of any fill, so the Weapons fill replaces all 48.
+    assert.equal(await status(page), 'Saved gold 9999, hit points 80 and 65535 into slot1.zst; filled: weapons and spells; ' +
+      'replaced 48 unknown pairs; Undo Save takes them back');
     assert.equal(await page.$eval('#txtHPR', (e) => e.value), '65535');
     assert.equal(await page.title(), 'slot1.zst — Tolvrane Save State Editor');
 
