@@ -24,6 +24,14 @@ val ArrayOf(const std::vector<std::uint8_t>& bytes) {
     return array;
 }
 
+val StringsOf(const std::vector<std::string>& lines) {
+    val array = val::array();
+    for (const std::string& line : lines) {
+        array.call<void>("push", line);
+    }
+    return array;
+}
+
 Process::EditorValues ValuesFrom(const val& values) {
     Process::EditorValues result{values["gold"].as<std::string>(), values["left"].as<std::string>(),
                                  values["right"].as<std::string>()};

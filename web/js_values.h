@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "state/document/document.h"
@@ -22,6 +23,7 @@ using emscripten::val;
 
 [[nodiscard]] std::vector<std::uint8_t> BytesOf(const val& array);
 [[nodiscard]] val ArrayOf(const std::vector<std::uint8_t>& bytes);
+[[nodiscard]] val StringsOf(const std::vector<std::string>& lines);
 
 // { gold, left, right, items: [7 booleans], spells }; a value without ticks has none ticked.
 [[nodiscard]] Process::EditorValues ValuesFrom(const val& values);

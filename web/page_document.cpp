@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include "state/format/inventory.h"
 #include "state/format/save_plan.h"
 #include "state/format/state_error.h"
 #include "state/words/fill_words.h"
@@ -50,12 +51,21 @@ void PageDocument::Show(const val& values) {
     document_.Show(JsValues::ValuesFrom(values));
 }
 
+val PageDocument::InventoryLines() const {
+    return JsValues::StringsOf(document_.InventoryLines());
+}
+
+val PageDocument::NextSaveLines() const {
+    return JsValues::StringsOf(document_.NextSaveLines());
+}
+
 val PageDocument::Load(const std::string& name, const val& bytes, const val& stamp,
                        const val& shown) {
     try {
-        const Process::EditorValues texts = Process::ValuesOf(JsValues::BytesOf(bytes), name);
+        const std::vector<std::uint8_t> file = JsValues::BytesOf(bytes);
+        const Process::EditorValues texts = Process::ValuesOf(file, name);
         document_.Loaded(name, texts, JsValues::StampFrom(stamp).value_or(Process::FileStamp{}),
-                         JsValues::ValuesFrom(shown));
+                         JsValues::ValuesFrom(shown), Process::InventoryBytesOf(file, name));
         return JsValues::StepOf({});
     } catch (const Process::StateError& error) {
         return JsValues::StepOf(document_.LoadFailed(error));

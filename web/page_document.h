@@ -33,8 +33,12 @@ public:
         return document_.SaveChangesQuestion();
     }
     void Show(const val& values);
+    // What the file's item and spell lists hold, and what the next save leaves there: arrays of
+    // lines, empty while the document knows nothing of them.
+    [[nodiscard]] val InventoryLines() const;
+    [[nodiscard]] val NextSaveLines() const;
 
-    // --- Load: the file's name, its bytes and stamp, and what the page shows now.
+    // --- Load: the file's name, its whole bytes and stamp, and what the page shows now.
     [[nodiscard]] val Load(const std::string& name, const val& bytes, const val& stamp,
                            const val& shown);
     void LoadCancelled() { document_.LoadCancelled(); }

@@ -17,6 +17,8 @@ EMSCRIPTEN_BINDINGS(tolvrane_state) {
         .function("since", &PageDocument::Since)
         .function("saveChangesQuestion", &PageDocument::SaveChangesQuestion)
         .function("show", &PageDocument::Show)
+        .function("inventoryLines", &PageDocument::InventoryLines)
+        .function("nextSaveLines", &PageDocument::NextSaveLines)
         .function("load", &PageDocument::Load)
         .function("loadCancelled", &PageDocument::LoadCancelled)
         .function("startSave", &PageDocument::StartSave)

@@ -14,6 +14,7 @@ export const undoCommand = $('mnuEditUndoSave');
 export const aboutCommand = $('mnuFileAbout');
 export const fileInput = $('fileInput');
 const status = $('status');
+const inventory = $('inventory');
 
 // The captions in the user's language, and the fill boxes' tool tips from the library, which
 // knows what each fill writes.
@@ -56,6 +57,19 @@ export function showValues(shown) {
     box.checked = shown.items[i];
   });
   spells.checked = shown.spells;
+}
+
+// The document's lines on the file's item and spell lists: the counts, which stand in two
+// columns, then the lines on the next save across both. Nothing to show, nothing to reach.
+export function showInventory(counts, nextSave) {
+  const line = (text, className) => {
+    const item = document.createElement('li');
+    item.textContent = text;
+    if (className) item.className = className;
+    return item;
+  };
+  inventory.replaceChildren(...counts.map((text) => line(text)), ...nextSave.map((text) => line(text, 'next-save')));
+  inventory.hidden = counts.length === 0 && nextSave.length === 0;
 }
 
 export function say(text, failure = false) {

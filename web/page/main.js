@@ -1,6 +1,7 @@
 // The page's view of the library's document: the browser's file access, the controls and the
 // dialogs. Each command asks the document and answers its steps until it is done; then the page
-// shows what the document says: title, status line, texts, ticks and the commands it allows.
+// shows what the document says: title, status line, texts, ticks, the inventory and the commands
+// it allows.
 import * as controls from './controls.js';
 import { loadDocument } from './core.js';
 import * as files from './file-access.js';
@@ -44,10 +45,16 @@ function showCommands() {
   controls.undoCommand.disabled = busy || !entry?.handle || !doc.canUndo();
 }
 
+// What the file's lists hold and what the next save leaves, as the document words them.
+function showInventory() {
+  controls.showInventory(doc.inventoryLines(), doc.nextSaveLines());
+}
+
 // What the document says after a command, and its words in a message where it has any.
 async function showDone(step, status = doc.status()) {
   controls.showValues(doc.shown());
   showTitle();
+  showInventory();
   controls.say(status, step.message === 'error');
   if (step.message !== 'none') await tell(step.words);
 }
@@ -242,6 +249,7 @@ function showAbout() {
 function showValuesToDocument() {
   doc.show(controls.values());
   showTitle();
+  showInventory();
 }
 
 function wireCommands() {

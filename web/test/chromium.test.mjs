@@ -62,7 +62,9 @@ describe('saving in place (File System Access, OPFS)', () => {
     await page.keyboard.up('Control');
     await statusStarts(page, 'Saved');
     // The boxes and the status line show the values as a load of the file now shows them.
-    assert.equal(await status(page), 'Saved gold 9999, hit points 80 and 65535 into slot1.zst; filled: weapons and spells');
+    // The random item list holds no pair of any fill, so the Weapons fill replaces all 48.
+    assert.equal(await status(page), 'Saved gold 9999, hit points 80 and 65535 into slot1.zst; filled: weapons and spells; ' +
+      'replaced 48 unknown pairs; Undo Save takes them back');
     assert.equal(await page.$eval('#txtHPR', (e) => e.value), '65535');
     assert.equal(await page.title(), 'slot1.zst — Tolvrane Save State Editor');
 
@@ -337,14 +339,21 @@ describe('keyboard, names and limits', () => {
     assert.equal(await page.$eval('#txtGold', (e) => e.value), '1234567');
   });
 
+  // Empty, and with a file's inventory and the lines of the next save shown.
   test('axe-core finds no violations', async () => {
     const page = await browser.newPage();
     await page.setBypassCSP(true);
     await page.goto(`${served.origin}/`);
     await page.waitForSelector('body[data-ready="true"]');
     await page.addScriptTag({ content: readFileSync(new URL('../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8') });
-    const results = await page.evaluate(() => window.axe.run());
-    assert.deepEqual(results.violations.map((v) => `${v.id}: ${v.help}`), []);
+    const violations = async () => (await page.evaluate(() => window.axe.run())).violations.map((v) => `${v.id}: ${v.help}`);
+    assert.deepEqual(await violations(), []);
+    await offerFile(page, 'axe.zst', saveState(6000, 67));
+    await menu(page, 'menuFile', 'mnuFileLoad');
+    await statusStarts(page, 'Loaded');
+    await page.click('#chkItem_1');
+    assert.equal(await page.$eval('#inventory', (list) => list.hidden), false);
+    assert.deepEqual(await violations(), []);
   });
 });
 

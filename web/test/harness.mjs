@@ -49,12 +49,13 @@ export function chromium({ language = 'en-US', headless = true } = {}) {
   });
 }
 
-export function firefox() {
+export function firefox({ language = 'en-US' } = {}) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: '/usr/bin/firefox-esr',
     headless: true,
     userDataDir: mkdtempSync(join(tmpdir(), 'tolvrane-firefox-')),
+    extraPrefsFirefox: { 'intl.accept_languages': `${language},${language.slice(0, 2)}` },
   });
 }
 
