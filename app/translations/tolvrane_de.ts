@@ -107,6 +107,10 @@
         <translation>Gold %1, Trefferpunkte %2 und %3 in %4 gespeichert; aufgefüllt: %5</translation>
     </message>
     <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
         <source>Undid the last save of %1</source>
         <translation>Letztes Speichern von %1 rückgängig gemacht</translation>
     </message>

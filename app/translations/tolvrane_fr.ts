@@ -107,6 +107,10 @@
         <translation>Or %1, points de vie %2 et %3 enregistrés dans %4&#xa0;; remplissage&#xa0;: %5</translation>
     </message>
     <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
         <source>Undid the last save of %1</source>
         <translation>Dernier enregistrement de %1 annulé</translation>
     </message>

@@ -220,7 +220,7 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
         if (const std::string replaced =
                 inventoryWords_.Replaced(ReplacedBy(*replacedList, *inFile_));
             !replaced.empty()) {
-            status += "; " + replaced;
+            status = words_.SavedAndReplaced(status, replaced);
         }
     }
     if (inventory_) {

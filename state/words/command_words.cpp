@@ -124,6 +124,11 @@ std::string CommandWords::Filled(const EditorValues& ticks) const {
     }
 }
 
+std::string CommandWords::SavedAndReplaced(const std::string& saved,
+                                           const std::string& replaced) const {
+    return book_.Say(QT_TRANSLATE_NOOP("CommandWords", "%1; %2"), {saved, replaced});
+}
+
 std::string CommandWords::Undone(const std::string& file) const {
     return book_.Say(QT_TRANSLATE_NOOP("CommandWords", "Undid the last save of %1"), {file});
 }

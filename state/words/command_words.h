@@ -27,6 +27,9 @@ public:
     [[nodiscard]] std::string Loaded(const std::string& file, const EditorValues& shown) const;
     // `stored` holds the texts as now in the file and the ticks the save filled from.
     [[nodiscard]] std::string Saved(const std::string& file, const EditorValues& stored) const;
+    // A saved status line and what the save replaced, one after the other.
+    [[nodiscard]] std::string SavedAndReplaced(const std::string& saved,
+                                               const std::string& replaced) const;
     [[nodiscard]] std::string Undone(const std::string& file) const;
 
     // `open` is the file still open, empty when there is none.

@@ -104,7 +104,7 @@ const languages = {
         'L’enregistrement remplace 3 objets de type N, 2 armes et 1 paire inconnue'],
       chkSpell: [`Après l’enregistrement${nbsp}: 3 objets de type N, 2 armes, 1 paire inconnue, 42 emplacements libres${nbsp}; sorts${nbsp}: 13 sur 13`],
     },
-    saved: `Or 1500, points de vie 80 et 120 enregistrés dans inventory.zst${nbsp}; remplissage${nbsp}: armes; ` +
+    saved: `Or 1500, points de vie 80 et 120 enregistrés dans inventory.zst${nbsp}; remplissage${nbsp}: armes${nbsp}; ` +
       `remplacement de 3 objets de type N et 1 paire inconnue${nbsp}; «${nbsp}Annuler l’enregistrement${nbsp}» les rétablit`,
     savedCounts: [`Objets de type N${nbsp}: 0`, `Armes${nbsp}: 18`, `Casques${nbsp}: 0`, `Armures${nbsp}: 0`,
       `Boucliers${nbsp}: 0`, `Objets divers & jades${nbsp}: 0`, `Clés${nbsp}: 0`, `Paires inconnues${nbsp}: 0`,
