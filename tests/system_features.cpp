@@ -86,8 +86,8 @@ bool CountsLinks() {
             return false;
         }
         struct stat info {};
-        const bool counts = ::unlink(scratch.File().c_str()) == 0 && ::fstat(fd, &info) == 0 &&
-                            info.st_nlink == 0;
+        const bool counts =
+            ::unlink(scratch.File().c_str()) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink == 0;
         ::close(fd);
         return counts;
     }();

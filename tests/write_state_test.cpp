@@ -6,9 +6,9 @@
 
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
-#include "system_features.h"
 #include "state/files/process.h"
 #include "state/format/state_error.h"
+#include "system_features.h"
 
 namespace Process::testing {
 namespace {
