@@ -285,12 +285,12 @@ TEST_P(RaceTest, EveryReportMatchesTheBytes) {
         }
         if (failure && failure->ChangedTheFile()) {
             // No name leads to the file written any more: nothing is claimed saved; only then.
-            // Without link counts, such a file is only known to be another than the one at the
-            // name, which claims no more.
+            // Without link counts, such a file may only be known to be another than the one at
+            // the name, which claims no more; a file with a name is never said to be deleted.
             if (CountsLinks()) {
                 EXPECT_EQ(failure->kind == Failure::Deleted, Unlinks(race.action)) << report;
-            } else {
-                EXPECT_NE(failure->kind, Failure::Deleted) << report;
+            } else if (failure->kind == Failure::Deleted) {
+                EXPECT_TRUE(Unlinks(race.action)) << report;
             }
         }
         if (failure && failure->kind == Failure::Deleted) {

@@ -100,6 +100,7 @@ private slots:
     void ticksReachTheirFills() {
         QFETCH(QStringList, ticked);
         const SaveStateFile reference;
+        reference.Put(kItemList, state_->At(kItemList, kItemListWidth));
         Process::EditorValues values{"1", "2", "3"};
         for (const QString& tick : ticked) {
             const qsizetype index = kTicks.indexOf(tick);
