@@ -226,8 +226,8 @@ protected:
 
 TEST_P(RaceTest, EveryReportMatchesTheBytes) {
     const Race race = GetParam();
-    if (race.action == Action::Delete) {
-        SKIP_WITHOUT(DescriptorsOutliveNames);
+    if (race.action == Action::Delete || race.action == Action::RenameAway) {
+        SKIP_WITHOUT(DescriptorsOutliveNames);  // the test reads the file through a descriptor
     }
     const bool undo = race.command == Command::Undo;
     const Calls calls = CountCalls(race);
