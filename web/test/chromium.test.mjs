@@ -1,7 +1,7 @@
 // The page in headless Chromium: a save through the origin-private file system equals the native
-// library's save, byte for byte; Undo Save; refusals and questions; the unsaved marker; keyboard
-// use; accessibility; offline after one visit; a save or an undo that another program writes over or
-// deletes before the page reads it back; and no request leaves the page's origin.
+// library's save, byte for byte; Undo Save; refusals and questions; a save or an undo that another
+// program writes over or deletes before the page reads it back; the unsaved marker; keyboard use;
+// accessibility; offline after one visit; and no request leaves the page's origin.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
