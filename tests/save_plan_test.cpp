@@ -1,6 +1,7 @@
 #include "state/format/save_plan.h"
 
 #include <algorithm>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -302,6 +303,63 @@ TEST_F(CheckUndoTest, RefusesAnotherSize) {
         EXPECT_EQ(facts.size, saved.size());
         EXPECT_EQ(facts.newSize, size);
     }
+}
+
+// What a read-back after the write finds: a part is held when its whole range has the bytes the
+// save wrote, or the undo put back.
+TEST_F(CheckUndoTest, PartsNotHeldAreThoseWrittenOverOrCutOff) {
+    const Parts all{SavePart::Gold, SavePart::ItemList, SavePart::LeftHitPoints,
+                    SavePart::RightHitPoints};
+    const struct {
+        const char* name;
+        bool undo;                        // read back an undo: the file should be `original`
+        std::vector<Position> flipped;    // bytes another program changed afterwards
+        std::optional<std::size_t> size;  // the file cut to this size afterwards
+        Parts notHeld;
+    } cases[] = {
+        {"as the save left it", false, {}, {}, {}},
+        {"a byte outside every range", false, {kGoldPosition - 1, kGoldPosition + 4}, {}, {}},
+        {"gold's last byte", false, {kGoldPosition + 3}, {}, {SavePart::Gold}},
+        {"two parts",
+         false,
+         {kItemListPosition + kItemListWidth - 1, kHitPointsRightPosition},
+         {},
+         {SavePart::ItemList, SavePart::RightHitPoints}},
+        {"cut inside the right hit points",
+         false,
+         {},
+         kHitPointsRightPosition,
+         {SavePart::ItemList, SavePart::RightHitPoints}},
+        {"cut inside the item list", false, {}, kLastPosition - 1, {SavePart::ItemList}},
+        {"cut right after the item list", false, {}, kLastPosition, {}},
+        {"cut before gold", false, {}, kGoldPosition - 1, all},
+        {"empty", false, {}, 0, all},
+        {"the undo's bytes back", true, {}, {}, {}},
+        {"the undo's left hit points",
+         true,
+         {kHitPointsLeftPosition},
+         {},
+         {SavePart::LeftHitPoints}},
+        {"the undo's file cut before the hit points",
+         true,
+         {},
+         kHitPointsLeftPosition - 1,
+         {SavePart::ItemList, SavePart::LeftHitPoints, SavePart::RightHitPoints}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Bytes file = c.undo ? original : saved;
+        for (const Position position : c.flipped) {
+            file[position - 1] ^= 0x01;
+        }
+        if (c.size) {
+            file.resize(*c.size);
+        }
+        EXPECT_EQ(PartsNotHeld(record, file, c.undo), c.notHeld);
+    }
+    // The save's bytes are not the undo's, nor the other way round.
+    EXPECT_EQ(PartsNotHeld(record, original), all);
+    EXPECT_EQ(PartsNotHeld(record, saved, true), all);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "web/page_document.h"
 
 #include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
@@ -26,6 +27,14 @@ val RangesOf(const Process::SaveRecord& record, bool undo) {
         ranges.call<void>("push", part);
     }
     return ranges;
+}
+
+std::vector<Process::SavePart> PartsOf(const Process::SaveRecord& record) {
+    std::vector<Process::SavePart> parts;
+    for (const Process::ReplacedRange& range : record.ranges) {
+        parts.push_back(range.part);
+    }
+    return parts;
 }
 
 val WithStep(const Process::Step& step) {
@@ -117,14 +126,18 @@ val PageDocument::SaveRanges(const val& bytes, bool whole) {
     return result;
 }
 
-val PageDocument::Written(const val& stampAfter) {
+val PageDocument::Written(const val& stampAfter, const val& bytesAfter) {
     if (!planned_) {
         throw std::logic_error("PageDocument::Written without a planned save");
     }
     Process::SaveRecord record = std::move(*planned_);
     planned_.reset();
+    const std::optional<Process::FileStamp> stamp = JsValues::StampFrom(stampAfter);
+    if (const auto failure = NotInFile(record, bytesAfter, false)) {
+        return JsValues::StepOf(document_.Failed(*failure, stamp));
+    }
     // A file the page cannot look at after the write counts as changed at the next save.
-    record.stamp = JsValues::StampFrom(stampAfter).value_or(Process::FileStamp{});
+    record.stamp = stamp.value_or(Process::FileStamp{});
     return JsValues::StepOf(document_.Written(record));
 }
 
@@ -147,9 +160,16 @@ val PageDocument::UndoRanges(const val& bytes) {
     return result;
 }
 
-val PageDocument::Undone(const val& stampAfter) {
-    return JsValues::StepOf(
-        document_.Undone(JsValues::StampFrom(stampAfter).value_or(Process::FileStamp{})));
+val PageDocument::Undone(const val& stampAfter, const val& bytesAfter) {
+    const auto& record = document_.LastSave();
+    if (!record) {
+        throw std::logic_error("PageDocument::Undone without a save to undo");
+    }
+    const std::optional<Process::FileStamp> stamp = JsValues::StampFrom(stampAfter);
+    if (const auto failure = NotInFile(*record, bytesAfter, true)) {
+        return JsValues::StepOf(document_.Failed(*failure, stamp));
+    }
+    return JsValues::StepOf(document_.Undone(stamp.value_or(Process::FileStamp{})));
 }
 
 val PageDocument::Abandon(const std::string& message) {
@@ -161,6 +181,29 @@ val PageDocument::Abandon(const std::string& message) {
 val PageDocument::Failed(const Process::StateFailure& failure) {
     planned_.reset();
     return WithStep(document_.Failed(failure, std::nullopt));
+}
+
+// The browser swaps the written copy in on close, so every part went in and was flushed together;
+// the read-back then says which of them another program has written over since, if any.
+std::optional<Process::StateFailure> PageDocument::NotInFile(const Process::SaveRecord& record,
+                                                             const val& bytesAfter,
+                                                             bool undo) const {
+    if (bytesAfter.isUndefined()) {
+        return std::nullopt;
+    }
+    Process::StateFailure failure{
+        .file = document_.FileName(), .saving = !undo, .undoing = undo, .written = PartsOf(record)};
+    failure.flushed = failure.written.size();
+    if (bytesAfter.isNull()) {
+        failure.kind = Process::Failure::Deleted;
+        return failure;
+    }
+    failure.overwritten = Process::PartsNotHeld(record, JsValues::BytesOf(bytesAfter), undo);
+    if (failure.overwritten.empty()) {
+        return std::nullopt;
+    }
+    failure.kind = Process::Failure::Overwritten;
+    return failure;
 }
 
 std::string PageDocument::PageSaid(const std::string& key, const std::string& arg) const {

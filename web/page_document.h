@@ -52,14 +52,19 @@ public:
     // bytes the page just read, with `whole` also { file } (those bytes with the save in them);
     // or { step } when the save cannot go into them.
     [[nodiscard]] val SaveRanges(const val& bytes, bool whole);
-    [[nodiscard]] val Written(const val& stampAfter);
+    // The ranges are written: the file's stamp and bytes as the page read them right after the
+    // write. A part whose range no longer holds what the save wrote stops the save as written
+    // over by another program; null bytes, nothing at the handle, as the file deleted; undefined
+    // bytes, a file the page could not read, leave the save unchecked.
+    [[nodiscard]] val Written(const val& stampAfter, const val& bytesAfter);
 
     // --- Undo Save.
     [[nodiscard]] val StartUndo();
     // For the Write step of an undo: { ranges } to put back into the file whose bytes the page
     // just read, or { step } when another program changed them since the save.
     [[nodiscard]] val UndoRanges(const val& bytes);
-    [[nodiscard]] val Undone(const val& stampAfter);
+    // As Written, for the bytes the undo put back.
+    [[nodiscard]] val Undone(const val& stampAfter, const val& bytesAfter);
 
     // A save or an undo the browser failed to read or write for: nothing was changed.
     [[nodiscard]] val Abandon(const std::string& message);
@@ -75,6 +80,10 @@ public:
 
 private:
     [[nodiscard]] val Failed(const Process::StateFailure& failure);
+    // What the read-back right after the write of `record` found wrong, if anything.
+    [[nodiscard]] std::optional<Process::StateFailure> NotInFile(const Process::SaveRecord& record,
+                                                                 const val& bytesAfter,
+                                                                 bool undo) const;
 
     Process::Translate translate_;
     Process::Document document_;

@@ -139,6 +139,22 @@ void CheckUndo(const SaveRecord& record, std::span<const std::uint8_t> file) {
     }
 }
 
+std::vector<SavePart> PartsNotHeld(const SaveRecord& record, std::span<const std::uint8_t> file,
+                                   bool undo) {
+    std::vector<SavePart> notHeld;
+    for (const ReplacedRange& range : record.ranges) {
+        const std::vector<std::uint8_t>& bytes = undo ? range.before : range.after;
+        const std::size_t start = range.position - 1;
+        const bool held = start <= file.size() && bytes.size() <= file.size() - start &&
+                          std::equal(bytes.begin(), bytes.end(),
+                                     file.begin() + static_cast<std::ptrdiff_t>(start));
+        if (!held) {
+            notHeld.push_back(range.part);
+        }
+    }
+    return notHeld;
+}
+
 void ApplyRecord(const SaveRecord& record, std::span<std::uint8_t> file, bool undo) {
     if (file.size() < kMinimumSize) {
         throw std::invalid_argument("ApplyRecord: shorter than a save state");

@@ -43,6 +43,13 @@ namespace Process {
 // change. Throws StateError for an undo that wrote nothing.
 void CheckUndo(const SaveRecord& record, std::span<const std::uint8_t> file);
 
+// The parts of `record`, in its order, whose range in `file` does not hold what the save wrote,
+// or with `undo` what the undo put back: what another program wrote over once they were written.
+// A range that runs past the end of `file` is not held.
+[[nodiscard]] std::vector<SavePart> PartsNotHeld(const SaveRecord& record,
+                                                 std::span<const std::uint8_t> file,
+                                                 bool undo = false);
+
 // Puts each range's bytes of `record` into `file`: what the save wrote, or with `undo` what it
 // replaced.
 void ApplyRecord(const SaveRecord& record, std::span<std::uint8_t> file, bool undo = false);

@@ -110,14 +110,22 @@ async function lookNow() {
   }
 }
 
-// The file as a finished save or undo left it; nothing when the page cannot look at it, which
-// the next save then asks about.
-async function stampNow(handle) {
+// The file as a save's or an undo's write left it, read back for the document to check:
+// { stamp, bytes }. Both null when nothing is at the handle any more; bytes undefined when the
+// page cannot read them, which leaves the write unchecked, and stamp null when it cannot look,
+// which the next save asks about.
+async function fileAfterWrite(handle) {
+  let file;
   try {
-    const file = await files.fileNow(handle);
-    return file ? stampOf(file) : null;
+    file = await files.fileNow(handle);
   } catch {
-    return null;
+    return { stamp: null, bytes: undefined };
+  }
+  if (!file) return { stamp: null, bytes: null };
+  try {
+    return { stamp: stampOf(file), bytes: await files.bytesOf(file) };
+  } catch {
+    return { stamp: stampOf(file), bytes: undefined };
   }
 }
 
@@ -138,7 +146,7 @@ async function writeSave() {
     if (planned.step) return planned.step;
     files.download(entry.file.name, planned.file);
     copy = planned.file;
-    return { ...doc.written(stampOf(entry.file)), downloaded: true };
+    return { ...doc.written(stampOf(entry.file), undefined), downloaded: true };
   }
   const now = await bytesNow(handle);
   if (now.gone) return doc.looked(null);
@@ -150,7 +158,8 @@ async function writeSave() {
   } catch (error) {
     return doc.abandon(writeFailed(entry.file.name, error, 'Nothing was written.'));
   }
-  return doc.written(await stampNow(handle));
+  const after = await fileAfterWrite(handle);
+  return doc.written(after.stamp, after.bytes);
 }
 
 async function writeUndo() {
@@ -165,7 +174,8 @@ async function writeUndo() {
   } catch (error) {
     return doc.abandon(writeFailed(entry.file.name, error, 'Nothing was put back.'));
   }
-  return doc.undone(await stampNow(handle));
+  const after = await fileAfterWrite(handle);
+  return doc.undone(after.stamp, after.bytes);
 }
 
 async function save() {

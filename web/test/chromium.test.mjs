@@ -1,6 +1,7 @@
 // The page in headless Chromium: a save through the origin-private file system equals the native
-// library's save, byte for byte; Undo Save; refusals and questions; the unsaved marker; keyboard
-// use; accessibility; offline after one visit; and no request leaves the page's origin.
+// library's save, byte for byte; Undo Save; refusals and questions; a save or an undo that another
+// program writes over or deletes before the page reads it back; the unsaved marker; keyboard use;
+// accessibility; offline after one visit; and no request leaves the page's origin.
 import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
@@ -173,6 +174,82 @@ describe('a save the browser cannot finish', () => {
       });
       if (broken.gone) assert.equal(left, null, 'the save made the file again');
       else assert.equal(differences(new Uint8Array(left), original), null);
+    });
+  }
+});
+
+describe('another program right after the write', () => {
+  // Once the page's writable has closed, and before the page reads the file back, another program
+  // writes 01 02 03 04 at gold's position ('overwrite'), or deletes the file ('delete').
+  const afterClose = (another) => {
+    const close = FileSystemWritableFileStream.prototype.close;
+    FileSystemWritableFileStream.prototype.close = async function closeThenAnotherProgram() {
+      await close.call(this);
+      FileSystemWritableFileStream.prototype.close = close;
+      const folder = await navigator.storage.getDirectory();
+      if (another === 'delete') return folder.removeEntry('over.zst');
+      const other = await (await folder.getFileHandle('over.zst')).createWritable({ keepExistingData: true });
+      await other.write({ type: 'write', position: 3975, data: new Uint8Array([1, 2, 3, 4]) });
+      return other.close();
+    };
+  };
+  const cases = [
+    {
+      name: 'a save whose gold another program wrote over',
+      undo: false,
+      another: 'overwrite',
+      status: 'The save into over.zst stopped part-way; the message box says what the file now holds.',
+      message: 'Another program wrote into "over.zst" while it was being saved. The left hit points and the right ' +
+        'hit points had been written and flushed to disk. Gold was written, but another program has since ' +
+        'written over it.',
+      gold: [1, 2, 3, 4],
+    },
+    {
+      name: 'an undo whose gold another program wrote over',
+      undo: true,
+      another: 'overwrite',
+      status: 'Undoing the last save of over.zst stopped part-way; the message box says what the file now holds.',
+      message: 'Another program wrote into "over.zst" while the save was being undone. The left hit points and ' +
+        'the right hit points had been put back and flushed to disk. Gold was put back, but another program ' +
+        'has since written over it.',
+      gold: [1, 2, 3, 4],
+    },
+    {
+      name: 'a save whose file another program deleted',
+      undo: false,
+      another: 'delete',
+      status: 'The save into over.zst stopped part-way; the message box says what the file now holds.',
+      message: '"over.zst" was deleted while it was being saved. Nothing of this save is in a file: what had ' +
+        'been written went into the deleted file.',
+      gold: null,
+    },
+  ];
+  for (const c of cases) {
+    test(c.name, async () => {
+      const page = await loaded(saveState(6000, 71), 'over.zst');
+      await setText(page, 'txtGold', '321');
+      if (c.undo) {
+        await menu(page, 'menuFile', 'mnuFileSave');
+        await statusStarts(page, 'Saved');
+      }
+      await page.evaluate(afterClose, c.another);
+      if (c.undo) await menu(page, 'menuEdit', 'mnuEditUndoSave');
+      else await menu(page, 'menuFile', 'mnuFileSave');
+      assert.equal(await question(page), c.message);
+      await answer(page, 'ok');
+      assert.equal(await status(page), c.status);
+      assert.equal(await page.title(), 'over.zst* — Tolvrane Save State Editor');
+      assert.equal(await page.$eval('#mnuEditUndoSave', (e) => e.disabled), true);
+      const gold = await page.evaluate(async () => {
+        try {
+          const folder = await navigator.storage.getDirectory();
+          const file = await (await folder.getFileHandle('over.zst')).getFile();
+          return [...new Uint8Array(await file.slice(3975, 3979).arrayBuffer())];
+        } catch {
+          return null;
+        }
+      });
+      assert.deepEqual(gold, c.gold);
     });
   }
 });
