@@ -24,7 +24,7 @@ const tell = (message) => ask(message, [['ok', pageSaid('okButton')]], 'ok');
 
 // The browser's reason for a failure, to end a sentence of the page's: as the browser says it,
 // without its own full stop; for a write, a refused permission in the user's words.
-const reason = (error) => String(error.message).replace(/\.$/, '');
+const reason = (error) => String(error.message).trim().replace(/\.$/, '');
 const writeReason = (error) => (error.name === 'NotAllowedError' ? pageSaid('writeRefused') : reason(error));
 
 // The page's failures to open, read or write the file, in the words the library gives a failed
