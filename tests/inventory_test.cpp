@@ -13,11 +13,16 @@
 
 #include <gtest/gtest.h>
 
+#include "item_counts.h"
 #include "save_state_fixture.h"
 #include "state/format/state_error.h"
 
 namespace Process {
 namespace {
+
+using testing::Counts;
+using testing::Kind;
+using enum testing::Kind;
 
 using testing::Bytes;
 using testing::SeededBytes;
@@ -56,19 +61,6 @@ const Bytes kHeld = SaveState({{0, {1, 0}},
                                {47, {18, 1}},
                                {40, {5, 9}}},
                               7);
-
-// Kinds indexed like the item boxes.
-enum Kind : std::size_t { NItems, Weapons, Helms, Armors, Shields, MiscAndJades, Keys };
-
-[[nodiscard]] ItemCounts Counts(std::initializer_list<std::pair<Kind, std::size_t>> kinds,
-                                std::size_t unknown = 0) {
-    ItemCounts counts;
-    for (const auto& [kind, count] : kinds) {
-        counts.kinds.at(kind) = count;
-    }
-    counts.unknown = unknown;
-    return counts;
-}
 
 [[nodiscard]] EditorValues Ticked(std::initializer_list<Kind> items, bool spells = false) {
     EditorValues ticks;

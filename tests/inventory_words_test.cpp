@@ -17,20 +17,14 @@
 
 #include <gtest/gtest.h>
 
+#include "item_counts.h"
+
 namespace Process {
 namespace {
 
-enum Kind : std::size_t { NItems, Weapons, Helms, Armors, Shields, MiscAndJades, Keys };
-
-[[nodiscard]] ItemCounts Counts(std::initializer_list<std::pair<Kind, std::size_t>> kinds,
-                                std::size_t unknown = 0) {
-    ItemCounts counts;
-    for (const auto& [kind, count] : kinds) {
-        counts.kinds.at(kind) = count;
-    }
-    counts.unknown = unknown;
-    return counts;
-}
+using testing::Counts;
+using testing::Kind;
+using enum testing::Kind;
 
 // The folder of the .ts files, found from the folder the test runs in: the builds lie inside the
 // source tree.
