@@ -75,7 +75,7 @@ public:
             dialogs.answers << QMessageBox::Discard;
         }
         const QJsonArray questions = step["questions"].toArray();
-        for (const QJsonValue& question : questions) {
+        for (const QJsonValue question : questions) {
             expected << question["question"].toString();
             const QString answer = question["answer"].toString();
             if (answer != "save" && answer != "cancel") {
