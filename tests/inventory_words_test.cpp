@@ -23,7 +23,6 @@ namespace Process {
 namespace {
 
 using testing::Counts;
-using testing::Kind;
 using enum testing::Kind;
 
 // The folder of the .ts files, found from the folder the test runs in: the builds lie inside the
