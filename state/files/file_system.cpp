@@ -29,7 +29,9 @@ namespace {
 // Emscripten drops O_PATH and O_NONBLOCK and opens what it is given, so an open of a FIFO would
 // wait for a writer for ever: only what the name was examined to be is opened, and only once the
 // descriptor is known to stand for that file is it a look. A file swapped in between is looked
-// at again; a name that keeps changing is reported as busy.
+// at again; a name that keeps changing is reported as busy. A FIFO put at the name in the moment
+// between the stat and the open would still be opened and waited on: Emscripten has no open that
+// does not wait.
 [[nodiscard]] int LookWithoutPath(const char* path) {
     constexpr int kAttempts = 3;
     for (int attempt = 0; attempt < kAttempts; ++attempt) {
