@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <system_error>
 
@@ -38,6 +39,20 @@ private:
     std::filesystem::path folder_;
 };
 
+// What an open descriptor says of its file once the file's name is unlinked; nothing when the
+// file cannot be opened or unlinked, or the descriptor no longer answers.
+std::optional<struct stat> LookAfterUnlink() {
+    const Scratch scratch;
+    const int fd = ::open(scratch.File().c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        return std::nullopt;
+    }
+    struct stat info {};
+    const bool looked = ::unlink(scratch.File().c_str()) == 0 && ::fstat(fd, &info) == 0;
+    ::close(fd);
+    return looked ? std::optional(info) : std::nullopt;
+}
+
 }  // namespace
 
 bool HasHardLinks() {
@@ -64,32 +79,14 @@ bool HasLookOnlyDescriptors() {
 }
 
 bool DescriptorsOutliveNames() {
-    static const bool has = [] {
-        const Scratch scratch;
-        const int fd = ::open(scratch.File().c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            return false;
-        }
-        struct stat info {};
-        const bool outlives = ::unlink(scratch.File().c_str()) == 0 && ::fstat(fd, &info) == 0;
-        ::close(fd);
-        return outlives;
-    }();
+    static const bool has = LookAfterUnlink().has_value();
     return has;
 }
 
 bool CountsLinks() {
     static const bool has = [] {
-        const Scratch scratch;
-        const int fd = ::open(scratch.File().c_str(), O_RDONLY | O_CLOEXEC);
-        if (fd < 0) {
-            return false;
-        }
-        struct stat info {};
-        const bool counts =
-            ::unlink(scratch.File().c_str()) == 0 && ::fstat(fd, &info) == 0 && info.st_nlink == 0;
-        ::close(fd);
-        return counts;
+        const std::optional<struct stat> info = LookAfterUnlink();
+        return info.has_value() && info->st_nlink == 0;
     }();
     return has;
 }

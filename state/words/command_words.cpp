@@ -5,11 +5,7 @@
 #include <optional>
 #include <utility>
 
-// lupdate finds the texts below by these marks and collects them into the .ts files; here they
-// only mark.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) (text)
-#endif
+#include "state/words/translation_marks.h"
 
 namespace Process {
 namespace {

@@ -11,15 +11,7 @@
 #include "state/format/display_name.h"
 #include "state/format/layout.h"
 #include "state/words/text_template.h"
-
-// lupdate finds the texts below by these marks and collects them into the window's .ts files;
-// here they only mark.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) (text)
-#endif
-#ifndef QT_TRANSLATE_N_NOOP
-#define QT_TRANSLATE_N_NOOP(context, text) (text)
-#endif
+#include "state/words/translation_marks.h"
 
 namespace Process {
 namespace {

@@ -6,15 +6,7 @@
 #include <utility>
 
 #include "state/format/layout.h"
-
-// lupdate finds the texts below by these marks and collects them into the .ts files; here they
-// only mark.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) (text)
-#endif
-#ifndef QT_TRANSLATE_N_NOOP
-#define QT_TRANSLATE_N_NOOP(context, text) (text)
-#endif
+#include "state/words/translation_marks.h"
 
 namespace Process {
 namespace {

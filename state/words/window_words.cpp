@@ -2,10 +2,7 @@
 
 #include <utility>
 
-// lupdate finds the texts below by these marks; here they only mark.
-#ifndef QT_TRANSLATE_NOOP
-#define QT_TRANSLATE_NOOP(context, text) (text)
-#endif
+#include "state/words/translation_marks.h"
 
 namespace Process {
 namespace {
