@@ -45,6 +45,26 @@ INSTANTIATE_TEST_SUITE_P(
                       LenientCase{"-9e8", -9e8}, LenientCase{"1,5", 1}, LenientCase{"\u0661", 0},
                       LenientCase{"65535.5", 65535.5}, LenientCase{"0.1", 0.1}));
 
+// A number other than zero too small for a double reads as 0 and says so; zero itself does not.
+TEST(ReadLenientlyTest, TellsANumberLostToUnderflow) {
+    const struct {
+        const char* text;
+        bool underflowed;
+    } cases[] = {
+        {"1e-999", true}, {"-1D-400", true}, {"2e-324", true}, {"0.1e-999", true},
+        {"1e-3", false},  {"0e-999", false}, {"0.0", false},   {"-0", false},
+        {"5", false},     {"&H0", false},    {"abc", false},   {"1e-999x", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const LenientNumber number = ReadLeniently(c.text);
+        EXPECT_EQ(number.underflowed, c.underflowed);
+        if (c.underflowed) {
+            EXPECT_EQ(number.value, 0.0);
+        }
+    }
+}
+
 // Hexadecimal and octal runs longer than a double holds: the exact value rounded once, to the
 // nearest double and ties to the even one. Expected values are written as hexadecimal floats.
 INSTANTIATE_TEST_SUITE_P(

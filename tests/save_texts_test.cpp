@@ -53,7 +53,7 @@ struct GoldCase {
     std::optional<const char*> storedWhenAsked;
 };
 
-// Only a fraction, which the rounding drops, makes gold ask; groups of digits do not. Where the
+// A fraction, which the rounding drops, makes gold ask; groups of three digits do not. Where the
 // comma is the decimal separator, "1,000" is 1.
 const GoldCase kGold[] = {
     {"1.000", &kEnglish, "1"},         {"1,000", &kGerman, "1"},
@@ -74,6 +74,89 @@ TEST(TextsReadAsOtherTest, GoldWithAFractionDropped) {
         ASSERT_EQ(others.size(), 1U);
         EXPECT_EQ(others[0].box, ValueBox::Gold);
         EXPECT_EQ(others[0].stored, *c.storedWhenAsked);
+    }
+}
+
+const NumberFormat kFrench{",", "\u202F"};     // narrow no-break space
+const NumberFormat kFrenchOld{",", "\u00A0"};  // no-break space, as older systems give it
+
+struct ReadAsOtherCase {
+    ValueBox box;  // Gold or LeftHitPoints
+    const char* text;
+    const NumberFormat* format;
+    std::optional<const char*> storedWhenAsked;
+};
+
+// A number other than zero that underflows a double is stored as 0, and digits joined across a
+// group separator where no group of three begins make another number: both are asked about. Zero
+// written with an exponent, and separators between groups of three, are not.
+const ReadAsOtherCase kUnderflowAndGroups[] = {
+    {ValueBox::Gold, "1e-999", &kEnglish, "0"},
+    {ValueBox::Gold, "1e-400", &kEnglish, "0"},
+    {ValueBox::Gold, "2e-324", &kEnglish, "0"},
+    {ValueBox::Gold, "-1e-999", &kEnglish, "0"},
+    {ValueBox::Gold, "1E-999", &kGerman, "0"},
+    {ValueBox::Gold, "1e-3", &kEnglish, "0"},
+    {ValueBox::Gold, "0.0", &kEnglish, "0"},
+    {ValueBox::Gold, "0e-999", &kEnglish, std::nullopt},
+    {ValueBox::Gold, "-0", &kEnglish, std::nullopt},
+    {ValueBox::Gold, "000e-400", &kEnglish, std::nullopt},
+    {ValueBox::LeftHitPoints, "1e-999", &kEnglish, "0"},
+    {ValueBox::LeftHitPoints, "-1D-400", &kEnglish, "0"},
+    {ValueBox::LeftHitPoints, "2e-324", &kEnglish, "0"},
+    {ValueBox::LeftHitPoints, "0.0", &kEnglish, "0"},
+    {ValueBox::LeftHitPoints, "0e-999", &kEnglish, std::nullopt},
+    {ValueBox::LeftHitPoints, "-0", &kEnglish, std::nullopt},
+    {ValueBox::Gold, "1,00", &kEnglish, "100"},
+    {ValueBox::Gold, "10,00", &kEnglish, "1000"},
+    {ValueBox::Gold, "-1,00", &kEnglish, "-100"},
+    {ValueBox::Gold, "1,0000", &kEnglish, "10000"},
+    {ValueBox::Gold, "1234,567", &kEnglish, "1234567"},
+    {ValueBox::Gold, "1,000,00", &kEnglish, "100000"},
+    {ValueBox::Gold, "1,00,000", &kEnglish, "100000"},
+    {ValueBox::Gold, "1,0e3", &kEnglish, "10000"},
+    {ValueBox::Gold, "2.5", &kGerman, "25"},
+    {ValueBox::Gold, "1.5", &kGerman, "15"},
+    {ValueBox::Gold, "1.000.00", &kGerman, "100000"},
+    {ValueBox::Gold, "12.34,5", &kGerman, "1234"},
+    {ValueBox::Gold, "1\u202F00", &kFrench, "100"},
+    {ValueBox::Gold, "1 00", &kFrench, "100"},
+    {ValueBox::Gold, "12\u202F3456", &kFrench, "123456"},
+    {ValueBox::Gold, "1\u00A00", &kFrenchOld, "10"},
+    {ValueBox::Gold, "1 00,5", &kFrenchOld, "100"},
+    {ValueBox::Gold, "1,000", &kEnglish, std::nullopt},
+    {ValueBox::Gold, "1,000,000", &kEnglish, std::nullopt},
+    {ValueBox::Gold, "-1,000", &kEnglish, std::nullopt},
+    {ValueBox::Gold, "+12,345", &kEnglish, std::nullopt},
+    {ValueBox::Gold, "1234", &kEnglish, std::nullopt},
+    {ValueBox::Gold, "1,000e3", &kEnglish, std::nullopt},
+    {ValueBox::Gold, "1.000", &kGerman, std::nullopt},
+    {ValueBox::Gold, "1.000.000", &kGerman, std::nullopt},
+    {ValueBox::Gold, "-1.000", &kGerman, std::nullopt},
+    {ValueBox::Gold, "1\u202F000", &kFrench, std::nullopt},
+    {ValueBox::Gold, "1 000", &kFrench, std::nullopt},
+    {ValueBox::Gold, "1 000\u202F000", &kFrench, std::nullopt},
+    {ValueBox::Gold, "1\u00A0000", &kFrenchOld, std::nullopt},
+    {ValueBox::Gold, "1 000", &kFrenchOld, std::nullopt},
+};
+
+TEST(TextsReadAsOtherTest, UnderflowsAndMisplacedGroupSeparators) {
+    for (const ReadAsOtherCase& c : kUnderflowAndGroups) {
+        SCOPED_TRACE(std::string(c.text) + " with the group separator " + c.format->groupSeparator);
+        const bool gold = c.box == ValueBox::Gold;
+        const EditorValues values =
+            gold ? EditorValues{c.text, "1", "2"} : EditorValues{"0", c.text, "2"};
+        const std::vector<ReadAsOther> others = TextsReadAsOther(values, *c.format);
+        if (!c.storedWhenAsked) {
+            EXPECT_TRUE(others.empty());
+            continue;
+        }
+        ASSERT_EQ(others.size(), 1U);
+        EXPECT_EQ(others[0].box, c.box);
+        EXPECT_EQ(others[0].text, c.text);
+        EXPECT_EQ(others[0].stored, *c.storedWhenAsked);
+        const EditorValues saved = TextsOf(BytesToSave(values, *c.format));
+        EXPECT_EQ(gold ? saved.gold : saved.hitPointsLeft, *c.storedWhenAsked);
     }
 }
 

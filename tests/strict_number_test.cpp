@@ -90,6 +90,52 @@ INSTANTIATE_TEST_SUITE_P(
         StrictCase{"'1000", std::nullopt, kSwiss}, StrictCase{"1000'", std::nullopt, kSwiss},
         StrictCase{"1\u2019000", std::nullopt, NumberFormat{".", "'"}}));
 
+struct FlagsCase {
+    std::string text;
+    NumberFormat format;
+    std::int32_t value;
+    bool rounded;
+    bool misgrouped;
+};
+
+// What makes an accepted text another number than it seems to say. A misgrouped text is read
+// all the same, its separators dropped.
+TEST(ReadStrictlyTest, TellsRoundedAndMisgrouped) {
+    const FlagsCase cases[] = {
+        {"42", {}, 42, false, false},
+        {"1,000", {}, 1000, false, false},
+        {"1,234,567", {}, 1234567, false, false},
+        {"1234", {}, 1234, false, false},
+        {"2.5", {}, 2, true, false},
+        {"0.0", {}, 0, true, false},
+        {"1e-3", {}, 0, true, false},
+        {"1e-999", {}, 0, true, false},
+        {"-1e-400", {}, 0, true, false},
+        {"2e-324", {}, 0, true, false},
+        {"0e-999", {}, 0, false, false},
+        {"-0", {}, 0, false, false},
+        {"&H0", {}, 0, false, false},
+        {"10,00", {}, 1000, false, true},
+        {"1,00", {}, 100, false, true},
+        {"1234,567", {}, 1234567, false, true},
+        {"1,000,0000", {}, 10000000, false, true},
+        {"1,00.5", {}, 100, true, true},
+        {"2.5", kGerman, 25, false, true},
+        {"1.000", kGerman, 1000, false, false},
+        {"1 00", kFrench, 100, false, true},
+        {"1\u202F000 000", kFrench, 1000000, false, false},
+        {"1\u2019000'00", kSwiss, 100000, false, true},
+    };
+    for (const FlagsCase& c : cases) {
+        SCOPED_TRACE(c.text + " with the group separator " + c.format.groupSeparator);
+        const auto number = ReadStrictly(c.text, c.format);
+        ASSERT_TRUE(number.has_value());
+        EXPECT_EQ(number->value, c.value);
+        EXPECT_EQ(number->rounded, c.rounded);
+        EXPECT_EQ(number->misgrouped, c.misgrouped);
+    }
+}
+
 struct SeparatorCase {
     std::string locale;
     std::string groupSeparator;

@@ -55,12 +55,13 @@ EditorValues TextsOf(const ValueBytes& bytes) {
 std::vector<ReadAsOther> TextsReadAsOther(const EditorValues& values, const NumberFormat& format) {
     const EditorValues stored = TextsOf(BytesToSave(values, format));
     std::vector<ReadAsOther> others;
-    if (Gold(values.gold, format).rounded) {
+    const StrictNumber gold = Gold(values.gold, format);
+    if (gold.rounded || gold.misgrouped) {
         others.push_back({ValueBox::Gold, values.gold, stored.gold});
     }
     const auto hitPoints = [&](ValueBox box, const std::string& text, const std::string& shown) {
         const LenientNumber number = ReadLeniently(text);
-        if (!number.readWhole || number.hasFraction ||
+        if (!number.readWhole || number.hasFraction || number.underflowed ||
             number.value != std::nearbyint(number.value)) {
             others.push_back({box, text, shown});
         }

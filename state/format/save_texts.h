@@ -36,7 +36,9 @@ struct ReadAsOther {
 
 // The texts of `values` that a save reads as another number, in the order of the boxes: a
 // hit-point text read only in part (characters after its number are ignored, or it has no number
-// and reads as 0), and a gold or hit-point text whose fraction the rounding drops. Blanks the
+// and reads as 0); a gold or hit-point text whose fraction the rounding drops, or whose number
+// other than zero is too small for a double and stored as 0 ("1e-999"); and a gold text with a
+// group separator where no group of three digits begins ("10,00", saved as 1000). Blanks the
 // reading skips do not count. Throws as BytesToSave for a text the save refuses.
 [[nodiscard]] std::vector<ReadAsOther> TextsReadAsOther(const EditorValues& values,
                                                         const NumberFormat& format);

@@ -28,4 +28,11 @@ double NearestDouble(const DecimalParts& parts) {
     return value;
 }
 
+bool LostToUnderflow(const DecimalParts& parts, double nearest) {
+    const auto nonZero = [](const std::string& digits) {
+        return digits.find_first_not_of('0') != std::string::npos;
+    };
+    return nearest == 0 && (nonZero(parts.whole) || nonZero(parts.fraction));
+}
+
 }  // namespace Process

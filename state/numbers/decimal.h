@@ -22,4 +22,8 @@ struct DecimalParts {
 // for a double and zero when it is too small. No digits at all in whole and fraction spell zero.
 [[nodiscard]] double NearestDouble(const DecimalParts& parts);
 
+// Whether the parts spell a number other than zero that NearestDouble gives as zero, being too
+// small for a double: "1e-999", but not "0e-999".
+[[nodiscard]] bool LostToUnderflow(const DecimalParts& parts, double nearest);
+
 }  // namespace Process

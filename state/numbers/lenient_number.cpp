@@ -22,7 +22,7 @@ namespace {
 }
 
 // The decimal number at the start of the scanner's text, or nothing when it starts with none.
-[[nodiscard]] std::optional<double> LeadingDecimal(NumberScanner& scan, bool& hasFraction) {
+[[nodiscard]] std::optional<double> LeadingDecimal(NumberScanner& scan, LenientNumber& read) {
     DecimalParts parts;
     parts.negative = scan.Sign();
     parts.whole = scan.Digits();
@@ -30,9 +30,11 @@ namespace {
     if (parts.whole.empty() && parts.fraction.empty()) {
         return std::nullopt;
     }
-    hasFraction = !parts.fraction.empty();
+    read.hasFraction = !parts.fraction.empty();
     parts.exponent = scan.Exponent("EeDd").value_or(DecimalExponent{});
-    return NearestDouble(parts);
+    const double number = NearestDouble(parts);
+    read.underflowed = LostToUnderflow(parts, number);
+    return number;
 }
 
 }  // namespace
@@ -41,12 +43,12 @@ LenientNumber ReadLeniently(std::string_view typed) {
     const std::string text = WithoutBlanks(typed);
     NumberScanner scan(text);
     const auto radix = scan.Radix();
-    bool hasFraction = false;
+    LenientNumber read;
     const std::optional<double> value =
-        radix ? std::optional(RadixNearestDouble(*radix)) : LeadingDecimal(scan, hasFraction);
-    return {.value = value && *value != 0 ? *value : 0.0,  // no negative zero
-            .readWhole = value.has_value() && scan.AtEnd(),
-            .hasFraction = hasFraction};
+        radix ? std::optional(RadixNearestDouble(*radix)) : LeadingDecimal(scan, read);
+    read.value = value && *value != 0 ? *value : 0.0;  // no negative zero
+    read.readWhole = value.has_value() && scan.AtEnd();
+    return read;
 }
 
 double LenientReading(std::string_view typed) {

@@ -16,11 +16,12 @@ namespace Process {
 // LenientReading, and whether it took the whole text: false when characters after the number were
 // left unread, or when there was no number at all and the text reads as 0.
 // `hasFraction`: digits after the full stop, which a word's rounding drops even when they are
-// zeros.
+// zeros. `underflowed`: a number other than zero too small for a double, read as 0 ("1e-999").
 struct LenientNumber {
     double value = 0;
     bool readWhole = false;
     bool hasFraction = false;
+    bool underflowed = false;
 };
 [[nodiscard]] LenientNumber ReadLeniently(std::string_view typed);
 

@@ -42,8 +42,14 @@ bool NumberScanner::Sign() {
     return negative;
 }
 
-std::string NumberScanner::Digits(std::span<const std::string> separators,
-                                  std::string_view decimalMark) {
+std::string NumberScanner::Digits() {
+    std::string digits(LeadingDigits(rest_));
+    rest_.remove_prefix(digits.size());
+    return digits;
+}
+
+NumberScanner::Grouped NumberScanner::GroupedDigits(std::span<const std::string> separators,
+                                                    std::string_view decimalMark) {
     // The length of a separator that stands at the front of `text` and has a digit after it.
     const auto separatorAt = [&](std::string_view text) -> std::size_t {
         for (const std::string& separator : separators) {
@@ -55,18 +61,24 @@ std::string NumberScanner::Digits(std::span<const std::string> separators,
         }
         return 0;
     };
-    std::string digits(LeadingDigits(rest_));
-    rest_.remove_prefix(digits.size());
-    while (!digits.empty()) {
+    constexpr std::size_t kGroup = 3;
+    Grouped run{Digits(), true};
+    const std::size_t firstGroup = run.digits.size();
+    bool separated = false;
+    bool threesAfter = true;
+    while (!run.digits.empty()) {
         const std::size_t separator = separatorAt(rest_);
         if (separator == 0) {
             break;
         }
         const std::string_view more = LeadingDigits(rest_.substr(separator));
-        digits += more;
+        separated = true;
+        threesAfter = threesAfter && more.size() == kGroup;
+        run.digits += more;
         rest_.remove_prefix(separator + more.size());
     }
-    return digits;
+    run.wellGrouped = !separated || (firstGroup <= kGroup && threesAfter);
+    return run;
 }
 
 std::optional<std::string> NumberScanner::Fraction(std::string_view mark) {

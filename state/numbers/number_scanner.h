@@ -23,11 +23,20 @@ public:
     // "+" or "-"; true after a minus.
     [[nodiscard]] bool Sign();
 
-    // A run of ASCII digits (other scripts' digits are no numbers here). Any of `separators`
-    // standing between two digits is passed over and left out of the result, except where the
-    // text reads as `decimalMark` and that mark begins with the separator.
-    [[nodiscard]] std::string Digits(std::span<const std::string> separators = {},
-                                     std::string_view decimalMark = {});
+    // A run of ASCII digits (other scripts' digits are no numbers here).
+    [[nodiscard]] std::string Digits();
+
+    // A run of digits in which any of `separators` standing between two digits is passed over
+    // and left out of the result, except where the text reads as `decimalMark` and that mark
+    // begins with the separator; and whether each separator passed over stands where a group of
+    // three digits begins: the first group one to three digits, every later one exactly three. A
+    // run without separators counts as well grouped.
+    struct Grouped {
+        std::string digits;
+        bool wellGrouped = true;
+    };
+    [[nodiscard]] Grouped GroupedDigits(std::span<const std::string> separators,
+                                        std::string_view decimalMark);
 
     // `mark` and the digits after it (perhaps none); nothing when the text does not start with
     // the mark or the mark is empty.

@@ -22,31 +22,38 @@ namespace {
     if (!value || *value > static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max())) {
         return std::nullopt;
     }
-    return StrictNumber{static_cast<std::int32_t>(*value), false};
+    return StrictNumber{static_cast<std::int32_t>(*value), false, false};
 }
 
-// `hasFraction`: digits after the decimal separator, which the rounding drops even when they are
-// zeros ("1,000" where the comma is the decimal separator is 1).
-[[nodiscard]] std::optional<StrictNumber> Rounded(double number, bool hasFraction) {
+// `dropsFraction`: digits after the decimal separator, which the rounding drops even when they
+// are zeros ("1,000" where the comma is the decimal separator is 1), or a number other than zero
+// too small for a double.
+[[nodiscard]] std::optional<StrictNumber> Rounded(double number, bool dropsFraction,
+                                                  bool misgrouped) {
     const double whole = std::nearbyint(number);  // ties to even
     if (!(whole >= std::numeric_limits<std::int32_t>::min() &&
           whole <= std::numeric_limits<std::int32_t>::max())) {
         return std::nullopt;
     }
-    return StrictNumber{static_cast<std::int32_t>(whole), hasFraction || whole != number};
+    return StrictNumber{static_cast<std::int32_t>(whole), dropsFraction || whole != number,
+                        misgrouped};
 }
 
 [[nodiscard]] std::optional<StrictNumber> StrictDecimal(NumberScanner& scan,
                                                         const NumberFormat& format) {
     DecimalParts parts;
     parts.negative = scan.Sign();
-    parts.whole = scan.Digits(AcceptedGroupSeparators(format), format.decimalSeparator);
+    const NumberScanner::Grouped whole =
+        scan.GroupedDigits(AcceptedGroupSeparators(format), format.decimalSeparator);
+    parts.whole = whole.digits;
     parts.fraction = scan.Fraction(format.decimalSeparator).value_or("");
     if (parts.whole.empty() && parts.fraction.empty()) {
         return std::nullopt;
     }
     parts.exponent = scan.Exponent("Ee").value_or(DecimalExponent{});
-    return Rounded(NearestDouble(parts), !parts.fraction.empty());
+    const double number = NearestDouble(parts);
+    return Rounded(number, !parts.fraction.empty() || LostToUnderflow(parts, number),
+                   !whole.wellGrouped);
 }
 
 }  // namespace

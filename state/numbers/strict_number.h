@@ -13,19 +13,25 @@ namespace Process {
 // The whole number a gold text stands for, or nothing when the text is not one number.
 //
 // Accepted: spaces and tabs before and after; a sign before decimal digits; group separators
-// (those of AcceptedGroupSeparators) between digits of the whole part ("1,000" and "10,00" are
-// both 1000); one decimal separator with digits before or after it; an exponent (E or e, a
-// sign, digits). Also "&H" or "&O" (either case) with hexadecimal or octal digits, read unsigned.
-// A decimal number is read as the nearest double and rounded half to even (2.5 is 2, 3.5 is 4).
-// The result must fit in signed 32 bits.
+// (those of AcceptedGroupSeparators) between digits of the whole part, wherever they stand
+// ("1,000" is 1000, and so is the misgrouped "10,00"); one decimal separator with digits before
+// or after it; an exponent (E or e, a sign, digits). Also "&H" or "&O" (either case) with
+// hexadecimal or octal digits, read unsigned. A decimal number is read as the nearest double and
+// rounded half to even (2.5 is 2, 3.5 is 4). The result must fit in signed 32 bits.
 [[nodiscard]] std::optional<std::int32_t> StrictReading(std::string_view text,
                                                         const NumberFormat& format = {});
 
-// StrictReading, and whether the rounding dropped a fraction: "2.5" is 2, and "1,000" where the
-// comma is the decimal separator is 1, both rounded.
+// StrictReading, and what makes it another number than the text seems to say:
+// `rounded`: the rounding dropped a fraction. "2.5" is 2, "1,000" where the comma is the decimal
+// separator is 1, and "1e-999", too small for a double, is 0: all rounded.
+// `misgrouped`: a group separator stands where no group of three digits begins, so that dropping
+// it joins digits the user may have meant apart: "10,00" and "1234,567" are, "1,000,000" is not.
+// A misgrouped text is read all the same; the first group may have one to three digits, every
+// later one exactly three.
 struct StrictNumber {
     std::int32_t value = 0;
     bool rounded = false;
+    bool misgrouped = false;
 };
 [[nodiscard]] std::optional<StrictNumber> ReadStrictly(std::string_view text,
                                                        const NumberFormat& format = {});
