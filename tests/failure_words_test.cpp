@@ -88,6 +88,15 @@ TEST(FailureWordsTest, EachKindNamesTheFileAndTheReasonOrFigures) {
          {.kind = Failure::TooShort, .file = kFile, .size = 0},
          R"("/saves/game.zst" is too short to be a save state: it has 0 bytes, and a save state )"
          R"(has at least 5523.)"},
+        {"being written",
+         {.kind = Failure::BeingWritten, .file = kFile},
+         R"("/saves/game.zst" is being written by another program: it held other values at each )"
+         R"(of three reads. Try again once it is done.)"},
+        {"no /proc",
+         {.kind = Failure::NoProc, .file = kFile},
+         R"(Could not open "/saves/game.zst": /proc is not mounted, and the editor opens a file it )"
+         R"(has looked at only through /proc, so that nothing put at the name meanwhile is )"
+         R"(opened.)"},
         {"left hit points",
          {.kind = Failure::HitPointsRefused, .text = "70000", .box = HitPointBox::Left},
          R"(Left hit points must be a number from -32768 to 65535, and "70000" is not.)"},
@@ -142,7 +151,8 @@ TEST(FailureWordsTest, AnOpenForWritingThatIsRefusedSaysTheFileIsReadOnly) {
 }
 
 // The gold refusal gives the limits grouped as the user's locale groups digits, and the
-// separators the reading takes.
+// separators the reading takes: quoted, or named where they would show as nothing between the
+// quotes.
 TEST(FailureWordsTest, AGoldRefusalGivesTheLimitsAndSeparatorsOfTheLocale) {
     const Case cases[] = {
         {"English",
@@ -168,7 +178,23 @@ TEST(FailureWordsTest, AGoldRefusalGivesTheLimitsAndSeparatorsOfTheLocale) {
           .groupSeparators = {"\u202F", " "}},
          "Gold must be a number from -2\u202F147\u202F483\u202F648 to 2\u202F147\u202F483\u202F647 "
          "(a fraction is rounded to a whole number), and \"12x\" is not one. Use \",\" before a "
-         "fraction and \"\u202F\" or \" \" between groups of digits."},
+         "fraction and a narrow no-break space or a space between groups of digits."},
+        {"Austrian German, with a no-break space and a typed space",
+         {.kind = Failure::GoldRefused,
+          .text = "1.000",
+          .decimalSeparator = ",",
+          .groupSeparators = {"\u00A0", " "}},
+         "Gold must be a number from -2\u00A0147\u00A0483\u00A0648 to 2\u00A0147\u00A0483\u00A0647 "
+         "(a fraction is rounded to a whole number), and \"1.000\" is not one. Use \",\" before "
+         "a fraction and a no-break space or a space between groups of digits."},
+        {"a typed space alone",
+         {.kind = Failure::GoldRefused,
+          .text = "1,5",
+          .decimalSeparator = ".",
+          .groupSeparators = {" "}},
+         R"(Gold must be a number from -2 147 483 648 to 2 147 483 647 (a fraction is rounded )"
+         R"(to a whole number), and "1,5" is not one. Use "." before a fraction and a space )"
+         R"(between groups of digits.)"},
         {"Swiss German, with a right single quotation mark and a typed apostrophe",
          {.kind = Failure::GoldRefused,
           .text = "1'0'",
@@ -397,6 +423,36 @@ TEST(FailureWordsTest, EveryTextGoesThroughTheLookup) {
               R"(written.>)");
     EXPECT_EQ(contexts, std::vector<std::string>(contexts.size(), "FailureText"));
     EXPECT_EQ(contexts.size(), 9U);
+}
+
+// The names of the separators go through the lookup as well, and a visible one is quoted there.
+TEST(FailureWordsTest, SeparatorNamesGoThroughTheLookup) {
+    const Translate marking = [](const char*, const char* source, int) {
+        return "<" + std::string(source) + ">";
+    };
+    const Case cases[] = {
+        {"invisible",
+         {.kind = Failure::GoldRefused,
+          .text = "x",
+          .decimalSeparator = ",",
+          .groupSeparators = {"\u202F", "\u00A0", " "}},
+         "<Gold must be a number from -2\u202F147\u202F483\u202F648 to "
+         "2\u202F147\u202F483\u202F647 (a fraction is rounded to a whole number), and \"x\" is "
+         "not one.> <Use \",\" before a fraction and <a narrow no-break space>< or ><a no-break "
+         "space>< or ><a space> between groups of digits.>"},
+        {"visible",
+         {.kind = Failure::GoldRefused,
+          .text = "x",
+          .decimalSeparator = ".",
+          .groupSeparators = {"\u2019", "'"}},
+         "<Gold must be a number from -2\u2019147\u2019483\u2019648 to "
+         "2\u2019147\u2019483\u2019647 (a fraction is rounded to a whole number), and \"x\" is "
+         "not one.> <Use \".\" before a fraction and <\"\u2019\">< or ><\"'\"> between groups of "
+         "digits.>"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FailureWords(c.facts, marking), c.words) << c.label;
+    }
 }
 
 }  // namespace

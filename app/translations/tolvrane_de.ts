@@ -43,7 +43,7 @@
         <translation>Die rechten Trefferpunkte „%1“ werden als %2 gespeichert.</translation>
     </message>
     <message>
-        <source>N. items</source>
+        <source>N. Items</source>
         <translation>N.-Gegenstände</translation>
     </message>
     <message>
@@ -63,8 +63,8 @@
         <translation>Schilde</translation>
     </message>
     <message>
-        <source>misc. items &amp; jades</source>
-        <translation>Sonstiges &amp; Jaden</translation>
+        <source>Misc. &amp; Jades</source>
+        <translation>Jaden &amp; Sonstiges</translation>
     </message>
     <message>
         <source>keys</source>
@@ -182,6 +182,18 @@
         <translation>„%1“ wurde während des Speicherns durch eine andere Datei ersetzt.</translation>
     </message>
     <message>
+        <source>a space</source>
+        <translation>ein Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a no-break space</source>
+        <translation>ein geschütztes Leerzeichen</translation>
+    </message>
+    <message>
+        <source>a narrow no-break space</source>
+        <translation>ein schmales geschütztes Leerzeichen</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;</source>
         <translation>„%1“</translation>
     </message>
@@ -296,6 +308,14 @@
     <message>
         <source>&quot;%1&quot; was deleted while the save was being undone.</source>
         <translation>„%1“ wurde gelöscht, während das Speichern rückgängig gemacht wurde.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being written by another program: it held other values at each of three reads. Try again once it is done.</source>
+        <translation>„%1“ wird gerade von einem anderen Programm geschrieben: Bei jedem von drei Lesevorgängen enthielt die Datei andere Werte. Versuchen Sie es erneut, sobald das Programm fertig ist.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: /proc is not mounted, and the editor opens a file it has looked at only through /proc, so that nothing put at the name meanwhile is opened.</source>
+        <translation>„%1“ konnte nicht geöffnet werden: /proc ist nicht eingehängt, und der Editor öffnet eine Datei, die er sich angesehen hat, nur über /proc, damit nichts geöffnet wird, was inzwischen unter diesem Namen abgelegt wurde.</translation>
     </message>
     <message>
         <source>%1 was written, but another program has since written over it.</source>
@@ -418,7 +438,7 @@
     </message>
     <message>
         <source>Use &quot;%1&quot; before a fraction and %2 between groups of digits.</source>
-        <extracomment>%1 the decimal separator, %2 the group separators, each quoted, joined by &quot; or &quot;</extracomment>
+        <extracomment>%1 the decimal separator, %2 the group separators, each quoted or named (&quot;a no-break space&quot;), joined by &quot; or &quot;</extracomment>
         <translation>Vor Nachkommastellen steht „%1“, zwischen Zifferngruppen %2.</translation>
     </message>
     <message>
@@ -433,49 +453,49 @@
 <context>
     <name>FillWords</name>
     <message numerus="yes">
-        <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all N. Items: %n of its %1 slots.</source>
         <translation>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle N.-Gegenstände: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Weapons: %n of its %1 slots.</source>
         <translation>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Waffen: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Helms: %n of its %1 slots.</source>
         <translation>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Helme: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Armors: %n of its %1 slots.</source>
         <translation>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Rüstungen: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Shields: %n of its %1 slots.</source>
         <translation>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schilde: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Misc. &amp; Jades: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden und alle sonstigen Gegenstände: %n von %1 Plätzen.</numerusform>
-            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden und alle sonstigen Gegenstände: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden &amp; Sonstiges: %n von %1 Plätzen.</numerusform>
+            <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Jaden &amp; Sonstiges: %n von %1 Plätzen.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Keys: %n of its %1 slots.</source>
         <translation>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
             <numerusform>Ersetzt die gesamte Gegenstandsliste durch alle Schlüssel: %n von %1 Plätzen.</numerusform>
@@ -556,10 +576,10 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Misc. items &amp; Jades</source>
+        <source>%n Misc. &amp; Jades</source>
         <translation>
-            <numerusform>%n Jade oder sonstiger Gegenstand</numerusform>
-            <numerusform>%n Jaden &amp; sonstige Gegenstände</numerusform>
+            <numerusform>%n Jaden &amp; Sonstiges</numerusform>
+            <numerusform>%n Jaden &amp; Sonstiges</numerusform>
         </translation>
     </message>
     <message numerus="yes">

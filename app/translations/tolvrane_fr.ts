@@ -43,8 +43,8 @@
         <translation>Les points de vie de droite «&#xa0;%1&#xa0;» seront enregistrés avec la valeur %2.</translation>
     </message>
     <message>
-        <source>N. items</source>
-        <translation>objets N.</translation>
+        <source>N. Items</source>
+        <translation>objets de type N</translation>
     </message>
     <message>
         <source>weapons</source>
@@ -63,8 +63,8 @@
         <translation>boucliers</translation>
     </message>
     <message>
-        <source>misc. items &amp; jades</source>
-        <translation>divers &amp; jades</translation>
+        <source>Misc. &amp; Jades</source>
+        <translation>objets divers &amp; jades</translation>
     </message>
     <message>
         <source>keys</source>
@@ -182,6 +182,18 @@
         <translation>«&#xa0;%1&#xa0;» a été remplacé par un autre fichier pendant l’enregistrement.</translation>
     </message>
     <message>
+        <source>a space</source>
+        <translation>une espace</translation>
+    </message>
+    <message>
+        <source>a no-break space</source>
+        <translation>une espace insécable</translation>
+    </message>
+    <message>
+        <source>a narrow no-break space</source>
+        <translation>une espace fine insécable</translation>
+    </message>
+    <message>
         <source>&quot;%1&quot;</source>
         <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
@@ -296,6 +308,14 @@
     <message>
         <source>&quot;%1&quot; was deleted while the save was being undone.</source>
         <translation>«&#xa0;%1&#xa0;» a été supprimé pendant l’annulation de l’enregistrement.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is being written by another program: it held other values at each of three reads. Try again once it is done.</source>
+        <translation>«&#xa0;%1&#xa0;» est en cours d’écriture par un autre programme&#xa0;: il contenait d’autres valeurs à chacune de trois lectures. Réessayez une fois qu’il aura terminé.</translation>
+    </message>
+    <message>
+        <source>Could not open &quot;%1&quot;: /proc is not mounted, and the editor opens a file it has looked at only through /proc, so that nothing put at the name meanwhile is opened.</source>
+        <translation>Impossible d’ouvrir «&#xa0;%1&#xa0;»&#xa0;: /proc n’est pas monté, et l’éditeur n’ouvre un fichier qu’il a examiné qu’en passant par /proc, afin de ne rien ouvrir qui aurait été placé sous ce nom entre-temps.</translation>
     </message>
     <message>
         <source>%1 was written, but another program has since written over it.</source>
@@ -418,7 +438,7 @@
     </message>
     <message>
         <source>Use &quot;%1&quot; before a fraction and %2 between groups of digits.</source>
-        <extracomment>%1 the decimal separator, %2 the group separators, each quoted, joined by &quot; or &quot;</extracomment>
+        <extracomment>%1 the decimal separator, %2 the group separators, each quoted or named (&quot;a no-break space&quot;), joined by &quot; or &quot;</extracomment>
         <translation>La partie décimale suit «&#xa0;%1&#xa0;», et les groupes de chiffres sont séparés par %2.</translation>
     </message>
     <message>
@@ -433,49 +453,49 @@
 <context>
     <name>FillWords</name>
     <message numerus="yes">
-        <source>Replaces the whole item list with every N. item: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all N. Items: %n of its %1 slots.</source>
         <translation>
             <numerusform>Remplace toute la liste d’objets par tous les objets de type N&#xa0;: %n emplacement occupé sur %1.</numerusform>
             <numerusform>Remplace toute la liste d’objets par tous les objets de type N&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every weapon: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Weapons: %n of its %1 slots.</source>
         <translation>
             <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n emplacement occupé sur %1.</numerusform>
             <numerusform>Remplace toute la liste d’objets par toutes les armes&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every helm: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Helms: %n of its %1 slots.</source>
         <translation>
             <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n emplacement occupé sur %1.</numerusform>
             <numerusform>Remplace toute la liste d’objets par tous les casques&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every armor: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Armors: %n of its %1 slots.</source>
         <translation>
             <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n emplacement occupé sur %1.</numerusform>
             <numerusform>Remplace toute la liste d’objets par toutes les armures&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every shield: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Shields: %n of its %1 slots.</source>
         <translation>
             <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n emplacement occupé sur %1.</numerusform>
             <numerusform>Remplace toute la liste d’objets par tous les boucliers&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every misc. item and every jade: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Misc. &amp; Jades: %n of its %1 slots.</source>
         <translation>
-            <numerusform>Remplace toute la liste d’objets par tous les objets divers et tous les jades&#xa0;: %n emplacement occupé sur %1.</numerusform>
-            <numerusform>Remplace toute la liste d’objets par tous les objets divers et tous les jades&#xa0;: %n emplacements occupés sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets divers &amp; jades&#xa0;: %n emplacement occupé sur %1.</numerusform>
+            <numerusform>Remplace toute la liste d’objets par tous les objets divers &amp; jades&#xa0;: %n emplacements occupés sur %1.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
-        <source>Replaces the whole item list with every key: %n of its %1 slots.</source>
+        <source>Replaces the whole item list with all Keys: %n of its %1 slots.</source>
         <translation>
             <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n emplacement occupé sur %1.</numerusform>
             <numerusform>Remplace toute la liste d’objets par toutes les clés&#xa0;: %n emplacements occupés sur %1.</numerusform>
@@ -556,9 +576,9 @@
         </translation>
     </message>
     <message numerus="yes">
-        <source>%n Misc. items &amp; Jades</source>
+        <source>%n Misc. &amp; Jades</source>
         <translation>
-            <numerusform>%n objet divers ou jade</numerusform>
+            <numerusform>%n objet divers &amp; jades</numerusform>
             <numerusform>%n objets divers &amp; jades</numerusform>
         </translation>
     </message>

@@ -20,14 +20,15 @@ constexpr std::array<const char*, 3> kReadAsOther{
     QT_TRANSLATE_NOOP("CommandWords", "The right hit points \"%1\" will be saved as %2."),
 };
 
-// What each item box's fill puts into the item list, indexed like the boxes.
+// What each item box's fill puts into the item list, indexed like the boxes: the names on the
+// boxes, a plain noun in lower case within the sentence.
 constexpr std::array<const char*, kItemBoxCount> kItemFills{
-    QT_TRANSLATE_NOOP("CommandWords", "N. items"),
+    QT_TRANSLATE_NOOP("CommandWords", "N. Items"),
     QT_TRANSLATE_NOOP("CommandWords", "weapons"),
     QT_TRANSLATE_NOOP("CommandWords", "helms"),
     QT_TRANSLATE_NOOP("CommandWords", "armors"),
     QT_TRANSLATE_NOOP("CommandWords", "shields"),
-    QT_TRANSLATE_NOOP("CommandWords", "misc. items & jades"),
+    QT_TRANSLATE_NOOP("CommandWords", "Misc. & Jades"),
     QT_TRANSLATE_NOOP("CommandWords", "keys"),
 };
 

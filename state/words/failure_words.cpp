@@ -196,6 +196,20 @@ constexpr PluralText kLengthenedByUndo{
     return text;
 }
 
+// A separator quoted, or named where it would show as nothing between the quotes.
+[[nodiscard]] std::string SeparatorWords(const PhraseBook& words, const std::string& separator) {
+    if (separator == " ") {
+        return words.Say(QT_TRANSLATE_NOOP("FailureText", "a space"));
+    }
+    if (separator == "\u00A0") {
+        return words.Say(QT_TRANSLATE_NOOP("FailureText", "a no-break space"));
+    }
+    if (separator == "\u202F") {
+        return words.Say(QT_TRANSLATE_NOOP("FailureText", "a narrow no-break space"));
+    }
+    return words.Say(QT_TRANSLATE_NOOP("FailureText", "\"%1\""), {separator});
+}
+
 // The limits are grouped as the user's locale groups digits, with its own separator, which the
 // reading takes; the sign is the "-" it takes.
 [[nodiscard]] std::string GoldRefused(const PhraseBook& words, const StateFailure& f) {
@@ -218,11 +232,12 @@ constexpr PluralText kLengthenedByUndo{
     std::string groups;
     for (std::size_t i = 0; i < f.groupSeparators.size(); ++i) {
         groups += i == 0 ? "" : words.Say(QT_TRANSLATE_NOOP("FailureText", " or "));
-        groups += words.Say(QT_TRANSLATE_NOOP("FailureText", "\"%1\""), {f.groupSeparators[i]});
+        groups += SeparatorWords(words, f.groupSeparators[i]);
     }
     return start + ' ' +
            words.Say(
-               //: %1 the decimal separator, %2 the group separators, each quoted, joined by " or "
+               //: %1 the decimal separator, %2 the group separators, each quoted or named
+               //: ("a no-break space"), joined by " or "
                QT_TRANSLATE_NOOP("FailureText",
                                  "Use \"%1\" before a fraction and %2 between groups of digits."),
                {f.decimalSeparator, groups});
@@ -323,6 +338,19 @@ constexpr PluralText kLengthenedByUndo{
                           : QT_TRANSLATE_NOOP("FailureText",
                                               "\"%1\" was deleted while it was being saved."),
                 {file});
+        case Failure::BeingWritten:
+            return words.Say(QT_TRANSLATE_NOOP("FailureText",
+                                               "\"%1\" is being written by another program: "
+                                               "it held other values at each of three reads. "
+                                               "Try again once it is done."),
+                             {file});
+        case Failure::NoProc:
+            return words.Say(QT_TRANSLATE_NOOP("FailureText",
+                                               "Could not open \"%1\": /proc is not mounted, "
+                                               "and the editor opens a file it has looked at only "
+                                               "through /proc, so that nothing put at the name "
+                                               "meanwhile is opened."),
+                             {file});
         case Failure::GoldRefused:
             return GoldRefused(words, f);
         case Failure::HitPointsRefused:

@@ -14,24 +14,23 @@ namespace {
 // The .ts files know these texts by this context: a new name would lose every translation.
 constexpr const char* kContext = "FillWords";
 
-// Indexed like the item boxes; %n is how many slots of the item list the box's fill takes, and
-// the English reads the same for one.
+// Indexed like the item boxes, each naming its fill as its caption does; %n is how many slots of
+// the item list the box's fill takes, and the English reads the same for one.
 constexpr std::array<const char*, kItemBoxCount> kItemFills{
     QT_TRANSLATE_N_NOOP("FillWords",
-                        "Replaces the whole item list with every N. item: %n of its %1 slots."),
+                        "Replaces the whole item list with all N. Items: %n of its %1 slots."),
     QT_TRANSLATE_N_NOOP("FillWords",
-                        "Replaces the whole item list with every weapon: %n of its %1 slots."),
+                        "Replaces the whole item list with all Weapons: %n of its %1 slots."),
     QT_TRANSLATE_N_NOOP("FillWords",
-                        "Replaces the whole item list with every helm: %n of its %1 slots."),
+                        "Replaces the whole item list with all Helms: %n of its %1 slots."),
     QT_TRANSLATE_N_NOOP("FillWords",
-                        "Replaces the whole item list with every armor: %n of its %1 slots."),
+                        "Replaces the whole item list with all Armors: %n of its %1 slots."),
     QT_TRANSLATE_N_NOOP("FillWords",
-                        "Replaces the whole item list with every shield: %n of its %1 slots."),
+                        "Replaces the whole item list with all Shields: %n of its %1 slots."),
     QT_TRANSLATE_N_NOOP("FillWords",
-                        "Replaces the whole item list with every misc. item and every jade: %n "
-                        "of its %1 slots."),
+                        "Replaces the whole item list with all Misc. & Jades: %n of its %1 slots."),
     QT_TRANSLATE_N_NOOP("FillWords",
-                        "Replaces the whole item list with every key: %n of its %1 slots."),
+                        "Replaces the whole item list with all Keys: %n of its %1 slots."),
 };
 
 [[nodiscard]] std::size_t SlotsFilled(std::span<const IdRun> runs) {

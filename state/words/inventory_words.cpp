@@ -32,7 +32,7 @@ constexpr std::array<PluralText, kItemBoxCount> kKindsCounted{{
     {QT_TRANSLATE_N_NOOP("InventoryWords", "%n Helms"), "%n Helm"},
     {QT_TRANSLATE_N_NOOP("InventoryWords", "%n Armors"), "%n Armor"},
     {QT_TRANSLATE_N_NOOP("InventoryWords", "%n Shields"), "%n Shield"},
-    {QT_TRANSLATE_N_NOOP("InventoryWords", "%n Misc. items & Jades"), "%n Misc. item or Jade"},
+    {QT_TRANSLATE_N_NOOP("InventoryWords", "%n Misc. & Jades"), "%n Misc. & Jades"},
     {QT_TRANSLATE_N_NOOP("InventoryWords", "%n Keys"), "%n Key"},
 }};
 

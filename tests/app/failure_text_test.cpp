@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include <QLocale>
@@ -64,6 +65,14 @@ const std::string kFile = "/saves/slot 1.zst";
 
 [[nodiscard]] StateFailure TooShort(std::uint64_t size) {
     return {.kind = Failure::TooShort, .file = kFile, .size = size};
+}
+
+[[nodiscard]] StateFailure GoldRefused(const char* text, const char* decimal,
+                                       std::vector<std::string> groups) {
+    return {.kind = Failure::GoldRefused,
+            .text = text,
+            .decimalSeparator = decimal,
+            .groupSeparators = std::move(groups)};
 }
 
 }  // namespace
@@ -134,6 +143,40 @@ private slots:
                    "Gold muss eine Zahl von -2.147.483.648 bis 2.147.483.647 sein (Zahlen mit "
                    "Nachkommastellen werden gerundet), und „abc“ ist keine. Vor "
                    "Nachkommastellen steht „,“, zwischen Zifferngruppen „.“.");
+        QTest::newRow("German, gold with a no-break space")
+            << german << GoldRefused("abc", ",", {"\u00A0", " "})
+            << QString(
+                   "Gold muss eine Zahl von -2\u00A0147\u00A0483\u00A0648 bis "
+                   "2\u00A0147\u00A0483\u00A0647 sein (Zahlen mit Nachkommastellen werden "
+                   "gerundet), und „abc“ ist keine. Vor Nachkommastellen steht „,“, zwischen "
+                   "Zifferngruppen ein geschütztes Leerzeichen oder ein Leerzeichen.");
+        QTest::newRow("German, gold with a narrow no-break space")
+            << german << GoldRefused("abc", ",", {"\u202F", " "})
+            << QString(
+                   "Gold muss eine Zahl von -2\u202F147\u202F483\u202F648 bis "
+                   "2\u202F147\u202F483\u202F647 sein (Zahlen mit Nachkommastellen werden "
+                   "gerundet), und „abc“ ist keine. Vor Nachkommastellen steht „,“, zwischen "
+                   "Zifferngruppen ein schmales geschütztes Leerzeichen oder ein Leerzeichen.");
+        QTest::newRow("German, gold with apostrophes")
+            << german << GoldRefused("abc", ".", {"\u2019", "'"})
+            << QString(
+                   "Gold muss eine Zahl von -2\u2019147\u2019483\u2019648 bis "
+                   "2\u2019147\u2019483\u2019647 sein (Zahlen mit Nachkommastellen werden "
+                   "gerundet), und „abc“ ist keine. Vor Nachkommastellen steht „.“, zwischen "
+                   "Zifferngruppen „\u2019“ oder „'“.");
+        QTest::newRow("German, being written")
+            << german << StateFailure{.kind = Failure::BeingWritten, .file = kFile}
+            << QString(
+                   "„/saves/slot 1.zst“ wird gerade von einem anderen Programm geschrieben: Bei "
+                   "jedem von drei Lesevorgängen enthielt die Datei andere Werte. Versuchen Sie es "
+                   "erneut, sobald das Programm fertig ist.");
+        QTest::newRow("German, no /proc")
+            << german << StateFailure{.kind = Failure::NoProc, .file = kFile}
+            << QString(
+                   "„/saves/slot 1.zst“ konnte nicht geöffnet werden: /proc ist nicht eingehängt, "
+                   "und der Editor öffnet eine Datei, die er sich angesehen hat, nur über /proc, "
+                   "damit nichts geöffnet wird, was inzwischen unter diesem Namen abgelegt "
+                   "wurde.");
         QTest::newRow("German, right hit points")
             << german
             << StateFailure{.kind = Failure::HitPointsRefused,
@@ -180,17 +223,42 @@ private slots:
                    "Impossible d’ouvrir «\u00A0/saves/slot 1.zst\u00A0» en écriture\u00A0: le "
                    "fichier se trouve sur un système de fichiers en lecture seule.");
         QTest::newRow("French, gold")
-            << french
-            << StateFailure{.kind = Failure::GoldRefused,
-                            .text = "12x",
-                            .decimalSeparator = ",",
-                            .groupSeparators = {"\u202F", " "}}
+            << french << GoldRefused("12x", ",", {"\u202F", " "})
             << QString(
                    "L’or doit être un nombre compris entre -2\u202F147\u202F483\u202F648 et "
                    "2\u202F147\u202F483\u202F647 (un nombre décimal est arrondi à l’entier le "
                    "plus proche), et «\u00A012x\u00A0» n’en est pas un. La partie décimale suit "
-                   "«\u00A0,\u00A0», et les groupes de chiffres sont séparés par "
-                   "«\u00A0\u202F\u00A0» ou «\u00A0 \u00A0».");
+                   "«\u00A0,\u00A0», et les groupes de chiffres sont séparés par une espace fine "
+                   "insécable ou une espace.");
+        QTest::newRow("French, gold with a no-break space")
+            << french << GoldRefused("12x", ",", {"\u00A0", " "})
+            << QString(
+                   "L’or doit être un nombre compris entre -2\u00A0147\u00A0483\u00A0648 et "
+                   "2\u00A0147\u00A0483\u00A0647 (un nombre décimal est arrondi à l’entier le "
+                   "plus proche), et «\u00A012x\u00A0» n’en est pas un. La partie décimale suit "
+                   "«\u00A0,\u00A0», et les groupes de chiffres sont séparés par une espace "
+                   "insécable ou une espace.");
+        QTest::newRow("French, gold with apostrophes")
+            << french << GoldRefused("12x", ".", {"\u2019", "'"})
+            << QString(
+                   "L’or doit être un nombre compris entre -2\u2019147\u2019483\u2019648 et "
+                   "2\u2019147\u2019483\u2019647 (un nombre décimal est arrondi à l’entier le "
+                   "plus proche), et «\u00A012x\u00A0» n’en est pas un. La partie décimale suit "
+                   "«\u00A0.\u00A0», et les groupes de chiffres sont séparés par "
+                   "«\u00A0\u2019\u00A0» "
+                   "ou «\u00A0'\u00A0».");
+        QTest::newRow("French, being written")
+            << french << StateFailure{.kind = Failure::BeingWritten, .file = kFile}
+            << QString(
+                   "«\u00A0/saves/slot 1.zst\u00A0» est en cours d’écriture par un autre "
+                   "programme\u00A0: il contenait d’autres valeurs à chacune de trois lectures. "
+                   "Réessayez une fois qu’il aura terminé.");
+        QTest::newRow("French, no /proc")
+            << french << StateFailure{.kind = Failure::NoProc, .file = kFile}
+            << QString(
+                   "Impossible d’ouvrir «\u00A0/saves/slot 1.zst\u00A0»\u00A0: /proc n’est pas "
+                   "monté, et l’éditeur n’ouvre un fichier qu’il a examiné qu’en passant par "
+                   "/proc, afin de ne rien ouvrir qui aurait été placé sous ce nom entre-temps.");
         QTest::newRow("English, 1 byte")
             << english << TooShort(1)
             << QString(
@@ -203,6 +271,13 @@ private slots:
                    "written and flushed to disk. The item list had been written, but may not "
                    "be in the file. The left hit points were partly written: 1 of their 2 "
                    "bytes. The right hit points had not been written.");
+        QTest::newRow("English, gold with a no-break space")
+            << english << GoldRefused("12x", ",", {"\u00A0", " "})
+            << QString(
+                   "Gold must be a number from -2\u00A0147\u00A0483\u00A0648 to "
+                   "2\u00A0147\u00A0483\u00A0647 (a fraction is rounded to a whole number), and "
+                   "\"12x\" is not one. Use \",\" before a fraction and a no-break space or a "
+                   "space between groups of digits.");
         QTest::newRow("English, a name with %2 and a byte that is not text")
             << english
             << StateFailure{.kind = Failure::Open, .file = "/saves/%2 \xFF.zst", .code = OnFire()}

@@ -1,18 +1,19 @@
 #!/bin/bash
 # Fails when a text of the editor has no German or French translation yet: lupdate collects the
-# texts of app/ and of the further sources given (the library's failure words) into copies of the
-# .ts files, and every entry of the copies must be translated.
-# Usage: translations_complete.sh path/to/lupdate path/to/app [SOURCE...]
+# texts of every source of them (the window, the library's words and the web page's own words)
+# into copies of the .ts files, and every entry of the copies must be translated.
+# Usage: translations_complete.sh path/to/lupdate path/to/source-tree
 set -euo pipefail
 
 lupdate=$1
-app=$2
-shift 2
+root=$2
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-cp "$app"/translations/*.ts "$work/"
-"$lupdate" -silent -locations none -no-obsolete -I "$app/.." "$app"/*.cpp "$app"/*.h "$@" -ts "$work"/*.ts \
+sources=("$root"/app/*.cpp "$root"/app/*.h "$root"/state/words/*.cpp "$root"/state/words/*.h
+         "$root"/web/page_words.cpp)
+cp "$root"/app/translations/*.ts "$work/"
+"$lupdate" -silent -locations none -no-obsolete -I "$root" "${sources[@]}" -ts "$work"/*.ts \
     2>/dev/null
 
 # Prints "FILE: SOURCE" for every entry without a translation.

@@ -408,7 +408,7 @@ describe('keyboard, names and limits', () => {
     assert.deepEqual(found, ['Have all N. Items', 'Have all Weapons', 'Have all Helms', 'Have all Armors',
       'Have all Spells', 'Have all Misc. & Jades', 'Have all Keys', 'Have all Shields']);
     assert.equal(await page.$eval('#boxItem_1', (e) => e.title),
-      'Replaces the whole item list with every weapon: 18 of its 48 slots. Of several ticked item ' +
+      'Replaces the whole item list with all Weapons: 18 of its 48 slots. Of several ticked item ' +
       'boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. & Jades, Keys.');
     assert.equal(await page.$eval('#boxSpell', (e) => e.title),
       'Sets the spell list to every spell: a count of 13 and the spells 1 to 13. The item list stays as it is.');
