@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include "state/format/layout.h"
+#include "state/format/places.h"
 #include "state/format/save_plan.h"
 
 // The document alone, driven step by step as a view drives it, with the file's bytes held in
@@ -24,7 +26,9 @@ constexpr const char* kName = "saves/slot1.zst";
 constexpr const char* kTitle = "slot1.zst[*] — Tolvrane Save State Editor";
 constexpr const char* kAppName = "Tolvrane Save State Editor";
 
-// The file slot1.zst through its life: which file the name led to and when it was written.
+// The file slot1.zst through its life: which file the name led to and when it was written. The
+// times only tell the steps apart: whether the file changed is up to its bytes, which another
+// program rewrites in the rows that say so.
 constexpr FileStamp kAsLoaded{1, 10, 6000, 100, 0};
 constexpr FileStamp kTouched{1, 10, 6000, 200, 0};
 constexpr FileStamp kTouchedAgain{1, 10, 6000, 250, 0};
@@ -79,13 +83,13 @@ enum class Do {
     Show,        // Show(`values`)
     Save,        // StartSave(`values`)
     Answer,      // Answer(`yes`)
-    Look,        // Looked(`stamp`), nothing when the file is gone
-    Write,       // the pending save into the test's bytes, then Written() with `stamp`, a warning
-                 // when `failure` is given
-    Fail,        // Failed(`failure`, `stamp`)
-    Undo,        // StartUndo()
-    Undone,      // the last save's bytes put back, then Undone() with `stamp`, a warning as Write
-    Abandon,     // Abandon(`text`)
+    Look,     // Looked(`stamp` and the places of the test's bytes), nothing when the file is gone
+    Write,    // the pending save into the test's bytes, then Written() with `stamp`, a warning
+              // when `failure` is given
+    Fail,     // Failed(`failure`, `stamp` and the places of the test's bytes)
+    Undo,     // StartUndo()
+    Undone,   // the last save's bytes put back, then Undone() with `stamp`, a warning as Write
+    Abandon,  // Abandon(`text`)
 };
 
 // Where a save is headed once the document agreed to it.
@@ -98,6 +102,8 @@ struct Target {
 
 struct Row {
     Do what;
+    // Before the call, another program rewrites the byte at this position of the test's bytes.
+    std::optional<Position> otherWrite{};
     EditorValues values{};
     std::optional<FileStamp> stamp{};
     bool yes = true;
@@ -222,7 +228,8 @@ const Scenario kScenarios[] = {
       {.what = Do::Show, .values = Texts()}}},
     {"SaveAndUndo",
      Then(LoadAndSaveA(),
-          {{.what = Do::Undo, .step = Write(), .lastSave = kAsSaved},
+          {{.what = Do::Undo, .step = Look(), .lastSave = kAsSaved},
+           {.what = Do::Look, .stamp = kAsSaved, .step = Write(), .lastSave = kAsSaved},
            {.what = Do::Undone, .stamp = kAsUndone, .status = kUndone, .modified = true},
            // The undo left the file as the editor knows it: nothing to ask.
            {.what = Do::Save,
@@ -312,6 +319,7 @@ const Scenario kScenarios[] = {
        .modified = true,
        .pending = Target{}},
       {.what = Do::Look,
+       .otherWrite = kGoldPosition,
        .stamp = kTouched,
        .step = Ask(kChangedSinceLoaded),
        .modified = true,
@@ -345,7 +353,12 @@ const Scenario kScenarios[] = {
        .modified = true,
        .canUndo = true,
        .lastSave = kAsSaved},
-      {.what = Do::Undo, .step = Write(), .modified = true, .lastSave = kAsSaved},
+      {.what = Do::Undo, .step = Look(), .modified = true, .lastSave = kAsSaved},
+      {.what = Do::Look,
+       .stamp = kAsSaved,
+       .step = Write(),
+       .modified = true,
+       .lastSave = kAsSaved},
       {.what = Do::Undone, .stamp = kAsUndone, .status = kUndone, .modified = true},
       {.what = Do::Save,
        .values = ValuesB(),
@@ -353,6 +366,7 @@ const Scenario kScenarios[] = {
        .modified = true,
        .pending = Target{}},
       {.what = Do::Look,
+       .otherWrite = kHitPointsRightPosition + 1,
        .stamp = kTouchedAgain,
        .step = Ask(kChangedSinceUndone),
        .modified = true,
@@ -369,12 +383,14 @@ const Scenario kScenarios[] = {
        .pending = Target{}},
       {.what = Do::Answer, .step = Look(), .modified = true, .pending = Target{}},
       {.what = Do::Look,
+       .otherWrite = kSpellCountPosition,
        .stamp = kTouched,
        .step = Ask(kChangedSinceLoaded),
        .modified = true,
        .pending = Target{}},
       {.what = Do::Answer, .step = Look(), .modified = true, .pending = Target{}},
       {.what = Do::Look,
+       .otherWrite = kItemListPosition + 95,
        .stamp = kTouchedAgain,
        .step = Ask(kChangedSinceLoaded),
        .modified = true,
@@ -439,6 +455,7 @@ const Scenario kScenarios[] = {
             .pending = Target{},
             .lastSave = kOtherSaved},
            {.what = Do::Look,
+            .otherWrite = kSpellListPosition + 12,
             .stamp = kOtherTouched,
             .step = Ask(kChangedSinceSaved),
             .pending = Target{},
@@ -524,7 +541,8 @@ const Scenario kScenarios[] = {
             .pending = Target{}}})},
     {"UndoFailures",
      Then(LoadAndSaveA(),
-          {{.what = Do::Undo, .step = Write(), .lastSave = kAsSaved},
+          {{.what = Do::Undo, .step = Look(), .lastSave = kAsSaved},
+           {.what = Do::Look, .stamp = kAsSaved, .step = Write(), .lastSave = kAsSaved},
            {.what = Do::Fail,
             .stamp = kTouched,
             .failure =
@@ -541,7 +559,8 @@ const Scenario kScenarios[] = {
             .status = kNothingUndone,
             .canUndo = true,
             .lastSave = kAsSaved},
-           {.what = Do::Undo, .step = Write(), .lastSave = kAsSaved},
+           {.what = Do::Undo, .step = Look(), .lastSave = kAsSaved},
+           {.what = Do::Look, .stamp = kAsSaved, .step = Write(), .lastSave = kAsSaved},
            {.what = Do::Fail,
             .stamp = kPartlyWritten,
             .failure =
@@ -566,6 +585,7 @@ const Scenario kScenarios[] = {
             .modified = true,
             .pending = Target{}},
            {.what = Do::Look,
+            .otherWrite = kHitPointsLeftPosition,
             .stamp = kTouchedAgain,
             .step = Ask(kChangedSinceUndone),
             .modified = true,
@@ -598,7 +618,8 @@ const Scenario kScenarios[] = {
        .status = kSavedA,
        .canUndo = true,
        .lastSave = kAsSaved},
-      {.what = Do::Undo, .step = Write(), .lastSave = kAsSaved},
+      {.what = Do::Undo, .step = Look(), .lastSave = kAsSaved},
+      {.what = Do::Look, .stamp = kAsSaved, .step = Write(), .lastSave = kAsSaved},
       {.what = Do::Undone,
        .stamp = kAsUndone,
        .failure = StateFailure{.kind = Failure::Close,
@@ -649,7 +670,8 @@ const Scenario kScenarios[] = {
        .status = kSavedA,
        .canUndo = true,
        .lastSave = kAsSaved},
-      {.what = Do::Undo, .step = Write(), .lastSave = kAsSaved},
+      {.what = Do::Undo, .step = Look(), .lastSave = kAsSaved},
+      {.what = Do::Look, .stamp = kAsSaved, .step = Write(), .lastSave = kAsSaved},
       {.what = Do::Undo, .lastSave = kAsSaved},
       {.what = Do::Save, .values = ValuesB(), .lastSave = kAsSaved},
       {.what = Do::Abandon,
@@ -658,6 +680,55 @@ const Scenario kScenarios[] = {
        .status = kNothingUndone,
        .canUndo = true,
        .lastSave = kAsSaved}}},
+    // Times never decide: a touch, a rewrite outside the places and a byte changed and changed
+    // back are no change; a place rewritten under the same stamp, times and all, is one.
+    {"OnlyThePlacesBytesCount",
+     Then(LoadAndSaveA(),
+          {{.what = Do::Save,
+            .values = ValuesA(),
+            .step = Look(),
+            .pending = Target{},
+            .lastSave = kAsSaved},
+           {.what = Do::Look,
+            .stamp = kTouched,
+            .step = Write(),
+            .pending = Target{kTouched},
+            .lastSave = kAsSaved},
+           {.what = Do::Write, .stamp = kSavedAgain, .canUndo = true, .lastSave = kAsSaved},
+           {.what = Do::Save,
+            .values = ValuesA(),
+            .step = Look(),
+            .pending = Target{},
+            .lastSave = kAsSaved},
+           {.what = Do::Look,
+            .otherWrite = 100,
+            .stamp = kSavedAgain,
+            .step = Write(),
+            .pending = Target{kSavedAgain},
+            .lastSave = kAsSaved},
+           {.what = Do::Write, .stamp = kSavedAgain, .canUndo = true, .lastSave = kAsSaved},
+           {.what = Do::Save,
+            .values = ValuesA(),
+            .step = Look(),
+            .pending = Target{},
+            .lastSave = kAsSaved},
+           {.what = Do::Look,
+            .otherWrite = kGoldPosition + 3,
+            .stamp = kSavedAgain,
+            .step = Ask(kChangedSinceSaved),
+            .pending = Target{},
+            .lastSave = kAsSaved},
+           {.what = Do::Answer,
+            .otherWrite = kGoldPosition + 3,
+            .step = Look(),
+            .pending = Target{},
+            .lastSave = kAsSaved},
+           // Changed back while the question was open: the file holds what the editor left.
+           {.what = Do::Look,
+            .stamp = kTouchedAgain,
+            .step = Write(),
+            .pending = Target{kTouchedAgain},
+            .lastSave = kAsSaved}})},
 };
 
 class DocumentTest : public ::testing::TestWithParam<Scenario> {
@@ -665,10 +736,17 @@ protected:
     // 6000 bytes of zeros with the texts of Texts().
     DocumentTest() : file(6000) { ApplyRecord(PlanSaveInto(file, Texts(), {}), file); }
 
+    [[nodiscard]] std::optional<Process::Look> LookOf(const Row& row) const {
+        return row.stamp ? std::optional(Process::Look{*row.stamp, PlacesOf(file)}) : std::nullopt;
+    }
+
     [[nodiscard]] Step Call(const Row& row) {
+        if (row.otherWrite) {
+            file.at(*row.otherWrite - 1) ^= 0xFF;
+        }
         switch (row.what) {
             case Do::Load:
-                document.Loaded(kName, ValuesOf(file), *row.stamp, row.values);
+                document.Loaded(kName, ValuesOf(file), *row.stamp, row.values, PlacesOf(file));
                 return {};
             case Do::FailLoad:
                 return document.LoadFailed(*row.failure);
@@ -683,7 +761,7 @@ protected:
             case Do::Answer:
                 return document.Answer(row.yes);
             case Do::Look:
-                return document.Looked(row.stamp);
+                return document.Looked(LookOf(row));
             case Do::Write: {
                 const std::optional<PendingSave>& pending = document.Pending();
                 if (!pending) {
@@ -697,7 +775,7 @@ protected:
                 return document.Written(record, row.failure);
             }
             case Do::Fail:
-                return document.Failed(*row.failure, row.stamp);
+                return document.Failed(*row.failure, LookOf(row));
             case Do::Undo:
                 return document.StartUndo();
             case Do::Undone:
@@ -750,7 +828,7 @@ TEST(DocumentWordsTest, NamesTheFileByItsLastComponent) {
     EXPECT_EQ(document.Title(), "Tolvrane Save State Editor");
     EXPECT_FALSE(document.CanSave());
     EXPECT_EQ(document.StartSave({"1", "2", "3"}, {}), Step{});
-    document.Loaded("saves/slot\xff.zst", {"1", "2", "3"}, kAsLoaded, {});
+    document.Loaded("saves/slot\xff.zst", {"1", "2", "3"}, kAsLoaded, {}, std::nullopt);
     EXPECT_TRUE(document.CanSave());
     EXPECT_EQ(document.FileName(), "saves/slot\xff.zst");
     EXPECT_EQ(document.Title(), "slot\\xFF.zst[*] — Tolvrane Save State Editor");

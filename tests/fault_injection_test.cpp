@@ -330,8 +330,8 @@ TEST_F(FaultInjectionTest, ATransferThatMovesNothingEndsEarlyAtItsPosition) {
         std::size_t partly;   // bytes of the next part that went in
     };
     const Case cases[] = {
-        {false, {}, 1, 3976, 0, 0}, {false, {}, 2, 5334, 0, 0}, {false, 3, 2, 3979, 0, 0},
-        {false, 3, 3, 5334, 0, 0},  {false, 2, 4, 5336, 0, 0},  {true, {}, 1, 3976, 0, 0},
+        {false, {}, 1, 3976, 0, 0}, {false, {}, 2, 3976, 0, 0}, {false, 3, 2, 3979, 0, 0},
+        {false, 3, 3, 3982, 0, 0},  {false, 2, 4, 3982, 0, 0},  {true, {}, 1, 3976, 0, 0},
         {true, {}, 2, 5349, 1, 0},  {true, {}, 3, 5412, 2, 0},  {true, {}, 4, 5428, 3, 0},
         {true, {}, 5, 5334, 4, 0},  {true, {}, 6, 5336, 5, 0},  {true, 3, 2, 3979, 0, 3},
         {true, 3, 5, 5415, 2, 3},   {true, 1, 4, 3979, 0, 3},   {true, 2, 11, 5428, 3, 0},

@@ -78,8 +78,8 @@ TEST_F(ReadStateTest, SetsTheTextsOnlyAndNeverWrites) {
     EXPECT_EQ(files.OpenDescriptors(), 0u);
 }
 
-// A load looks at the name, examines what it found, opens that file read-only, and keeps the
-// look as the file loaded for as long as the result lives.
+// A load looks at the name, examines what it found, opens that file read-only, reads the span of
+// the places twice, and keeps the look as the file loaded for as long as the result lives.
 TEST_F(ReadStateTest, HoldsTheFileLoadedWhileTheResultLives) {
     SKIP_WITHOUT(DescriptorsOutliveNames);
     ScriptedFileSystem files;
@@ -89,14 +89,14 @@ TEST_F(ReadStateTest, HoldsTheFileLoadedWhileTheResultLives) {
         const FileStamp stamp = loaded.file.Stamp();
         EXPECT_EQ(stamp.size, original.size());
         EXPECT_EQ(loaded.file.Now(), stamp);
-        EXPECT_EQ(loaded.inventory, InventoryBytesOf(original)) << "the inventory read too";
+        EXPECT_EQ(loaded.places, PlacesOf(original)) << "every place read too";
         std::filesystem::remove(path);
         EXPECT_EQ(loaded.file.Now().value_or(FileStamp{}).inode, stamp.inode)
             << "the file loaded is still there to examine";
     }
     EXPECT_EQ(files.OpenDescriptors(), 0u);
     EXPECT_EQ(files.Trace(),
-              "look stat open read 3975+4 read 5333+190 close stat stat close(look)");
+              "look stat open read 3975+1548 read 3975+1548 close stat stat close(look)");
     EXPECT_TRUE(files.Calls().front().pathOnly);
 }
 

@@ -77,9 +77,10 @@ enum class Action {
     CopyOver,        // renames a copy of the slot as it is now over the slot
     DeleteRecreate,  // deletes the slot and writes its file at the name
     Delete,
-    Lengthen,    // appends a byte to the slot in place
-    WriteBytes,  // writes 01 02 03 04 over gold in place
-    Nothing,     // no other program meanwhile
+    Lengthen,         // appends a byte to the slot in place
+    WriteBytes,       // writes 01 02 03 04 over gold in place
+    WriteSpellCount,  // writes EE over the spell count in place and puts the old times back
+    Nothing,          // no other program meanwhile
 };
 
 // One step and how everything is after it.
@@ -173,8 +174,25 @@ protected:
         }
     }
 
+    // Another program writes `bytes` at `position` in place and puts the file's old times back.
+    void WriteKeepingTimes(Position position, const Bytes& bytes) const {
+        struct stat before {};
+        ASSERT_EQ(::stat(name.c_str(), &before), 0);
+        {
+            std::fstream out(path, std::ios::binary | std::ios::in | std::ios::out);
+            out.seekp(static_cast<std::streamoff>(position - 1));
+            out.write(reinterpret_cast<const char*>(bytes.data()),
+                      static_cast<std::streamsize>(bytes.size()));
+            ASSERT_TRUE(out.good());
+        }
+        const timespec times[2] = {before.st_atim, before.st_mtim};
+        ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
+    }
+
     void Another(Action action) {
         switch (action) {
+            case Action::WriteSpellCount:
+                return WriteKeepingTimes(kSpellCountPosition, {0xee});
             case Action::Touch: {
                 const timespec times[2] = {{0, UTIME_NOW}, {1, 0}};
                 ASSERT_EQ(::utimensat(AT_FDCWD, name.c_str(), times, 0), 0);
@@ -388,14 +406,11 @@ const Scenario kScenarios[] = {
                   "rounded to a whole number), and \"abc\" is not one. Use \".\" before a "
                   "fraction and \",\" between groups of digits.",
        .content = Content::None}}},
-    {"TouchedFileIsChangedButTheSameFile",
+    // A touch changes no byte the editor shows or writes: nothing to ask.
+    {"TouchIsNoChange",
      {{.action = Action::Load, .status = kLoaded},
       {.action = Action::Touch},
-      {.action = Action::SaveA,
-       .canUndo = true,
-       .questions = {kChangedSinceLoaded},
-       .status = kSavedA,
-       .content = Content::SavedA},
+      {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
       {.action = Action::SaveB, .canUndo = true, .status = kSavedB, .content = Content::SavedAB}}},
     // The emulator saves the slot twice by renaming a new file over it: the second new file may
     // get the inode number the first freed.
@@ -420,7 +435,7 @@ const Scenario kScenarios[] = {
     // Agreeing to write over one change is not agreeing to the next.
     {"AgreementCoversOnlyTheFileSeen",
      {{.action = Action::Load, .status = kLoaded},
-      {.action = Action::Touch},
+      {.action = Action::WriteBytes, .patches = {{kGoldPosition, {0x01, 0x02, 0x03, 0x04}}}},
       {.action = Action::SaveA,
        .meanwhile = Action::RenameOver,
        .canUndo = true,
@@ -479,12 +494,10 @@ const Scenario kScenarios[] = {
        .message = "slot1.zst no longer exists.",
        .content = Content::None},
       {.action = Action::Undo,
-       .failure = Failure::Open,
        .canUndo = true,
        .modified = true,
        .status = kNothingUndone,
-       .message = "Could not open \"<folder>/slot1.zst\": No such file or directory. Nothing was "
-                  "put back.",
+       .message = "slot1.zst no longer exists.",
        .content = Content::None}}},
     // Another program puts a file that already holds the save's bytes at the name: the save over
     // it changes no byte, yet its undo is its own, and must not put the first file's bytes into
@@ -503,13 +516,21 @@ const Scenario kScenarios[] = {
     {"SaveChangingNoByteOverAChangeTakesItsOwnUndo",
      {{.action = Action::Load, .status = kLoaded},
       {.action = Action::SaveA, .canUndo = true, .status = kSavedA, .content = Content::SavedA},
-      {.action = Action::Touch, .canUndo = true, .content = Content::SavedA},
+      {.action = Action::WriteSpellCount,
+       .canUndo = true,
+       .content = Content::SavedA,
+       .patches = {{kSpellCountPosition, {0xee}}}},
       {.action = Action::SaveA,
        .canUndo = true,
        .questions = {kChangedSinceSaved},
        .status = kSavedA,
-       .content = Content::SavedA},
-      {.action = Action::Undo, .modified = true, .status = kUndone, .content = Content::SavedA}}},
+       .content = Content::SavedA,
+       .patches = {{kSpellCountPosition, {0xee}}}},
+      {.action = Action::Undo,
+       .modified = true,
+       .status = kUndone,
+       .content = Content::SavedA,
+       .patches = {{kSpellCountPosition, {0xee}}}}}},
     // The last look before the write finds what another program did while a question was open;
     // the undo then puts back what that program wrote.
     {"ChangeWhileTheReadAsOtherQuestionIsOpen",
@@ -615,6 +636,63 @@ TEST_P(SessionScenarioTest, FollowsEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(Steps, SessionScenarioTest, ::testing::ValuesIn(kScenarios),
                          [](const auto& info) { return std::string(info.param.name); });
+
+// What another program did to the file between the load and the save, and whether the save asks:
+// only another file at the name, another size or a byte of a place the editor shows and writes
+// is a change, whatever the file's times say.
+TEST_F(SaveSessionTest, OnlyTheBytesOfThePlacesDecideWhatChangedOnDisk) {
+    struct Case {
+        const char* name;
+        std::function<void()> change;
+        bool asked;
+    };
+    const auto flip = [this](Position position) {
+        return [this, position] {
+            WriteKeepingTimes(position, {static_cast<std::uint8_t>(~ReadAll(path)[position - 1])});
+        };
+    };
+    const std::vector<Case> cases{
+        {"touch", [this] { Another(Action::Touch); }, false},
+        {"rewrite before the places",
+         [&] {
+             WriteKeepingTimes(100, {1, 2, 3, 4});
+         },
+         false},
+        {"rewrite between the places", [&] { WriteKeepingTimes(kSpellCountPosition + 1, {9}); },
+         false},
+        {"rewrite after the places", [&] { WriteKeepingTimes(kLastPosition + 1, {9}); }, false},
+        {"the same bytes written again", [&] { WriteKeepingTimes(kGoldPosition, {0xdc}); }, false},
+        {"first byte of gold", flip(kGoldPosition), true},
+        {"last byte of gold", flip(kGoldPosition + kGoldWidth - 1), true},
+        {"left hit points", flip(kHitPointsLeftPosition), true},
+        {"right hit points", flip(kHitPointsRightPosition + 1), true},
+        {"spell count", flip(kSpellCountPosition), true},
+        {"first spell", flip(kSpellListPosition), true},
+        {"last spell", flip(kSpellListPosition + kSpellCount - 1), true},
+        {"first item", flip(kItemListPosition), true},
+        {"last item's kind", flip(kLastPosition), true},
+        {"rename over", [this] { Another(Action::RenameOver); }, true},
+        {"copy renamed over", [this] { Another(Action::CopyOver); }, true},
+        {"lengthened", [this] { Another(Action::Lengthen); }, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        WriteAll(path, original);
+        Backdate(path);
+        SaveSession fresh;
+        ASSERT_EQ(fresh.Load(name, {}), Process::Step{});
+        c.change();
+        const Process::Step step = fresh.Save(ValuesA(), {});
+        if (c.asked) {
+            EXPECT_EQ(step.kind, Process::Step::Kind::Ask);
+            EXPECT_EQ(step.words, kChangedSinceLoaded);
+            EXPECT_EQ(fresh.Answer(false).kind, Process::Step::Kind::Done);
+        } else {
+            EXPECT_EQ(step, kDone);
+            EXPECT_EQ(fresh.Doc().Status(), kSavedA);
+        }
+    }
+}
 
 // The real file calls, except that a look at `refused`, once set, fails as a folder made
 // unreadable makes it fail.
@@ -773,7 +851,7 @@ TEST_F(ScriptedSessionTest, UndoFailingBeforeAnyWriteKeepsTheRecord) {
             .Numbers("read")
             .size();
     ScriptedFileSystem files;
-    files.FailAt(reads.at(loadAndSave), EIO);  // the undo's first check
+    files.FailAt(reads.at(loadAndSave + 1), EIO);  // the undo's first check, after its look's
     SaveSession session(files);
     static_cast<void>(session.Load(name, {}));
     static_cast<void>(session.Save(ValuesA(), {}));

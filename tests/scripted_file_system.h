@@ -144,16 +144,29 @@ public:
     // at a time: a look, a stat of the descriptor it returned, an open through that very
     // descriptor, then every call through the descriptor the open returned, up to its close. A
     // look descriptor is used for nothing else, is closed only while no handle is open, and
-    // never twice.
+    // never twice; the one exception is the look at the name while the last handle is open,
+    // which is examined and closed before the handle is used again.
     [[nodiscard]] bool EachHandleUsesItsOwnDescriptor() const {
         std::set<int> looks;  // open look descriptors
         int looked = -1;      // the last look's, until a handle is opened through it
         int handle = -1;
+        int confirming = -1;  // a look made while a handle is open
         for (const Call& call : calls_) {
             const std::string& operation = call.operation;
-            if (operation == "look") {
-                if (handle >= 0) {
+            if (confirming >= 0) {
+                if (call.fd != confirming || (operation != "stat" && operation != "close")) {
                     return false;
+                }
+                if (operation == "close") {
+                    confirming = -1;
+                }
+            } else if (operation == "look") {
+                if (handle >= 0) {
+                    confirming = call.fd;
+                    if (call.fd < 0) {
+                        confirming = -1;
+                    }
+                    continue;
                 }
                 looked = call.fd;
                 if (call.fd >= 0) {
@@ -179,7 +192,7 @@ public:
                 handle = -1;
             }
         }
-        return true;
+        return confirming < 0;
     }
     // Descriptors opened through this object and not closed yet, look descriptors included.
     [[nodiscard]] std::size_t OpenDescriptors() const { return open_.size(); }

@@ -133,7 +133,7 @@ refused "the left word changed" "" 05000000 \
 refused "shortened" "6000|5999" 05000000 truncate -s 5999 "$round"
 head -c 6000 /dev/zero >"$folder/other.zst"
 refused "renamed over" "" 00000000 mv "$folder/other.zst" "$round"
-refused "deleted" "No such file or directory" "" rm "$round"
+refused "deleted" "no longer exists" "" rm "$round"
 # A copy of the saved file renamed over it twice: the second copy may be given the saved file's
 # inode number once nothing holds that file, and it holds the save's very bytes; the session holds
 # the saved file, so the copy is refused.

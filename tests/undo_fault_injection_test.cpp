@@ -66,9 +66,9 @@ protected:
 };
 
 // The main handle reads every range before it writes any, then each range again just before its
-// write; a handle of its own for each hit-point word, as in the save, and the last one reads every
-// range back before one more look finds the file still at the name. The first handle's look is
-// held until the undo ends.
+// write; a handle of its own for each hit-point word, as in the save, and while the last one is
+// open one more look finds the file still at the name before it reads every range back. The first
+// handle's look is held until the undo ends.
 TEST_F(UndoFaultInjectionTest, StaysWithinItsCallBudget) {
     EXPECT_EQ(undisturbed.Trace(),
               "look stat open read 3975+4 read 5348+1 read 5411+13 read 5427+96 read 5333+2 "
@@ -76,9 +76,9 @@ TEST_F(UndoFaultInjectionTest, StaysWithinItsCallBudget) {
               "read 3975+4 write 3975+4 read 5348+1 write 5348+1 read 5411+13 write 5411+13 "
               "read 5427+96 write 5427+96 flush stat close "
               "look stat open read 5333+2 write 5333+2 flush stat close close(look) "
-              "look stat open read 5335+2 write 5335+2 flush stat read 3975+4 read 5348+1 "
-              "read 5411+13 read 5427+96 read 5333+2 read 5335+2 close close(look) "
-              "look stat close(look) close(look)");
+              "look stat open read 5335+2 write 5335+2 flush stat look stat close(look) "
+              "read 3975+4 read 5348+1 read 5411+13 read 5427+96 read 5333+2 read 5335+2 "
+              "close close(look) close(look)");
     EXPECT_EQ(undisturbed.Count("look"), 4u);
     EXPECT_EQ(undisturbed.Count("open"), 3u);
     EXPECT_EQ(undisturbed.Count("stat"), 7u);
@@ -105,8 +105,8 @@ TEST_F(UndoFaultInjectionTest, StaysWithinItsCallBudget) {
               "look stat open read 3975+4 read 5333+2 read 5335+2 read 3975+4 write 3975+4 "
               "flush stat close "
               "look stat open read 5333+2 write 5333+2 flush stat close close(look) "
-              "look stat open read 5335+2 write 5335+2 flush stat read 3975+4 read 5333+2 "
-              "read 5335+2 close close(look) look stat close(look) close(look)");
+              "look stat open read 5335+2 write 5335+2 flush stat look stat close(look) "
+              "read 3975+4 read 5333+2 read 5335+2 close close(look) close(look)");
     EXPECT_TRUE(SameBytes(ReadAll(path), original));
 }
 

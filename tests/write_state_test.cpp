@@ -258,8 +258,9 @@ TEST_F(WriteStateTest, NeverCreatesAFile) {
 // Three handles (the main one, then one per hit-point word). Each looks at the name (O_PATH),
 // examines what it found and only then opens that very file, never to create, truncate or
 // append; it is flushed and checked for its size before it is closed. Each range is read through
-// its handle just before its one write; the last handle then reads every range back, and one
-// more look finds the file still at the name. Nothing else is read. The first handle's look holds
+// its handle just before its one write; with the last handle still open, one more look finds the
+// file still at the name, and then that handle reads every range back: the bytes are what is
+// looked at last. Nothing else is read. The first handle's look holds
 // the file until the save's result goes; the later ones' are closed with their handles.
 TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
     EditorValues values = Values("1", "2", "3");
@@ -285,9 +286,9 @@ TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
               "look stat open read 3975+4 write 3975+4 read 5348+1 write 5348+1 read 5411+13 "
               "write 5411+13 read 5427+96 write 5427+96 flush stat close "
               "look stat open read 5333+2 write 5333+2 flush stat close close(look) "
-              "look stat open read 5335+2 write 5335+2 flush stat read 3975+4 read 5348+1 "
-              "read 5411+13 read 5427+96 read 5333+2 read 5335+2 close close(look) "
-              "look stat close(look) close(look)");
+              "look stat open read 5335+2 write 5335+2 flush stat look stat close(look) "
+              "read 3975+4 read 5348+1 read 5411+13 read 5427+96 read 5333+2 read 5335+2 "
+              "close close(look) close(look)");
     EXPECT_TRUE(files.EachHandleUsesItsOwnDescriptor());
     EXPECT_EQ(files.Calls().back().fd, files.Calls().front().fd)
         << "the last call closes the first handle's look";
@@ -303,8 +304,9 @@ TEST_F(WriteStateTest, FlushesAndChecksEveryHandleAndStaysWithinItsCallBudget) {
         }
         sinceOpen += call.operation.front();
         if (call.Name() == "close") {
-            EXPECT_TRUE(sinceOpen.ends_with("wfsc") || sinceOpen.ends_with("wfsrrrrrrc"))
-                << "written, flushed, size checked (and read back): " << sinceOpen;
+            EXPECT_TRUE(sinceOpen.ends_with("wfsc") || sinceOpen.ends_with("wfslscrrrrrrc"))
+                << "written, flushed, size checked (and the name looked at, then read back): "
+                << sinceOpen;
         }
     }
 }

@@ -46,19 +46,6 @@ namespace {
            failure.kind == Failure::Overwritten || failure.kind == Failure::Deleted;
 }
 
-// The bytes of `record`'s inventory parts put into `bytes`: what the save wrote, or with `undo`
-// what it replaced.
-void Apply(const SaveRecord& record, InventoryBytes& bytes, bool undo) {
-    for (const ReplacedRange& range : record.ranges) {
-        const std::vector<std::uint8_t>& put = undo ? range.before : range.after;
-        if (range.part == SavePart::SpellCount && put.size() == 1) {
-            bytes.spellCount = put[0];
-        } else if (range.part == SavePart::ItemList && put.size() == bytes.itemList.size()) {
-            std::copy(put.begin(), put.end(), bytes.itemList.begin());
-        }
-    }
-}
-
 // The item list a save replaced, as it was right before the save wrote over it.
 [[nodiscard]] std::optional<InventoryBytes> ReplacedList(const SaveRecord& record) {
     InventoryBytes before;
@@ -76,7 +63,18 @@ void Apply(const SaveRecord& record, InventoryBytes& bytes, bool undo) {
                                         [](bool ticked) { return ticked; });
 }
 
+[[nodiscard]] bool SameFileAndSize(const FileStamp& a, const FileStamp& b) {
+    return SameFile(a, b) && a.size == b.size;
+}
+
 }  // namespace
+
+// The places decide; the stamp only tells another file or another size. Places that could not be
+// read are not known to be unchanged.
+bool ChangedOnDisk(const Look& before, const Look& now) {
+    return !SameFileAndSize(before.stamp, now.stamp) || !before.places || !now.places ||
+           *before.places != *now.places;
+}
 
 Document::Document(Translate translate)
     : translate_(std::move(translate)),
@@ -85,17 +83,18 @@ Document::Document(Translate translate)
       inventoryWords_(translate_) {}
 
 std::vector<std::string> Document::InventoryLines() const {
-    return inventory_ ? inventoryWords_.Lines(InventoryOf(*inventory_))
-                      : std::vector<std::string>{};
+    return known_.places ? inventoryWords_.Lines(InventoryOf(InventoryBytesOf(*known_.places)))
+                         : std::vector<std::string>{};
 }
 
 std::vector<std::string> Document::NextSaveLines() const {
-    if (!inventory_ || !AnyTicked(shown_)) {
+    if (!known_.places || !AnyTicked(shown_)) {
         return {};
     }
+    const InventoryBytes inventory = InventoryBytesOf(*known_.places);
     std::vector<std::string> lines{
-        inventoryWords_.After(InventoryAfter(InventoryOf(*inventory_), shown_))};
-    if (std::string replaces = inventoryWords_.Replaces(ReplacedBy(*inventory_, shown_));
+        inventoryWords_.After(InventoryAfter(InventoryOf(inventory), shown_))};
+    if (std::string replaces = inventoryWords_.Replaces(ReplacedBy(inventory, shown_));
         !replaces.empty()) {
         lines.push_back(std::move(replaces));
     }
@@ -120,14 +119,14 @@ void Document::SetModified() {
 }
 
 void Document::Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
-                      const EditorValues& shown, const std::optional<InventoryBytes>& inventory) {
-    inventory_ = inventory;
+                      const EditorValues& shown, const std::optional<Places>& places) {
+    Expect(Phase::Idle, "Loaded");
+    known_ = {stamp, places};
     hasFile_ = true;
     name_ = name;
     shownName_ = ShownNameOf(name);
     inFile_ = TextsOnly(texts);
     shown_ = WithTicksOf(*inFile_, shown);
-    stamp_ = stamp;
     since_ = LastCommand::Load;
     record_.reset();
     failure_.reset();
@@ -148,11 +147,10 @@ void Document::LoadCancelled() {
 
 // Nothing is written before every text can be stored as the user agreed.
 Step Document::StartSave(const EditorValues& values, const NumberFormat& format) {
-    if (!hasFile_ || busy_) {
+    if (!CanSave()) {
         return {};
     }
     Show(values);
-    busy_ = true;
     command_ = Command::Save;
     failure_.reset();
     agreed_.reset();
@@ -165,44 +163,84 @@ Step Document::StartSave(const EditorValues& values, const NumberFormat& format)
         return Done(words_.NothingSaved(shownName_), FailureWords(error, translate_));
     }
     if (!others.empty()) {
-        return {Step::Kind::Ask, words_.ReadAsOtherQuestion(others)};
+        return Next({Step::Kind::Ask, words_.ReadAsOtherQuestion(others)});
     }
-    return {Step::Kind::Look};
+    return Next({Step::Kind::Look});
+}
+
+void Document::Expect(Phase phase, const char* event) const {
+    if (phase_ != phase) {
+        throw std::logic_error(std::string("Document::") + event + " out of turn");
+    }
+}
+
+// The phase the step leaves the command in.
+Step Document::Next(Step step) {
+    switch (step.kind) {
+        case Step::Kind::Ask:
+            phase_ = Phase::Asking;
+            break;
+        case Step::Kind::Look:
+            phase_ = Phase::Looking;
+            break;
+        case Step::Kind::Write:
+            phase_ = Phase::Writing;
+            break;
+        case Step::Kind::Done:
+            phase_ = Phase::Idle;
+            break;
+    }
+    return step;
 }
 
 // Every answer to save is followed by a look, so that what the user agreed to is what is there
 // right before the write.
 Step Document::Answer(bool save) {
-    if (command_ != Command::Save) {
-        throw std::logic_error("Document::Answer without a question");
-    }
+    Expect(Phase::Asking, "Answer");
     if (!save) {
         return Done(words_.NothingSaved(shownName_));
     }
-    return {Step::Kind::Look};
+    return Next({Step::Kind::Look});
 }
 
 // A file gone is not made again; a file another program changed since the editor last left it,
-// or since the user agreed to write over its change, is asked about.
-Step Document::Looked(const std::optional<FileStamp>& now) {
-    if (command_ != Command::Save) {
-        throw std::logic_error("Document::Looked without a save");
-    }
+// or since the user agreed to write over its change, is asked about. An undo needs no question:
+// its write refuses a range that no longer holds what the save wrote.
+Step Document::Looked(const std::optional<Look>& now) {
+    Expect(Phase::Looking, "Looked");
     if (!now) {
-        return Done(words_.NothingSavedGone(shownName_), windowWords_.NoLongerExists(shownName_));
+        return command_ == Command::Undo
+                   ? Done(words_.NothingUndone(shownName_), windowWords_.NoLongerExists(shownName_))
+                   : Done(words_.NothingSavedGone(shownName_),
+                          windowWords_.NoLongerExists(shownName_));
     }
-    if (*now != agreed_.value_or(stamp_)) {
+    basis_ = *now;
+    if (command_ == Command::Undo) {
+        return Next({Step::Kind::Write});
+    }
+    // The user agreed to the file as that look found it, readable or not.
+    const bool asKnown = !ChangedOnDisk(known_, *now);
+    const bool asAgreed =
+        agreed_ && SameFileAndSize(agreed_->stamp, now->stamp) && agreed_->places == now->places;
+    if (!asKnown && !asAgreed) {
         agreed_ = *now;
-        return {Step::Kind::Ask, words_.ChangedOnDiskQuestion(shownName_, since_)};
+        return Next({Step::Kind::Ask, words_.ChangedOnDiskQuestion(shownName_, since_)});
     }
-    pending_->target = *now;
-    pending_->overChange = agreed_.has_value();
-    return {Step::Kind::Write};
+    pending_->target = now->stamp;
+    pending_->overChange = !asKnown;
+    return Next({Step::Kind::Write});
+}
+
+Step Document::NotWritten(const std::optional<Look>& now) {
+    Expect(Phase::Writing, "NotWritten");
+    phase_ = Phase::Looking;
+    return Looked(now);
 }
 
 // A save that changed no byte leaves the last one's undo, which still fits the file, unless the
 // save went into another file or over another program's change.
 Step Document::Written(const SaveRecord& record, const std::optional<StateFailure>& warning) {
+    Expect(Phase::Writing, "Written");
     if (command_ != Command::Save) {
         throw std::logic_error("Document::Written without a save");
     }
@@ -211,7 +249,10 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
     if (!keepUndo) {
         record_ = record;
     }
-    stamp_ = record.stamp;
+    known_ = {record.stamp, basis_.places};
+    if (known_.places) {
+        Apply(record, *known_.places);
+    }
     since_ = LastCommand::Save;
     inFile_ = WithTicksOf(StoredTexts(record), pending_->values);
     Show(*inFile_);
@@ -223,32 +264,29 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
             status = words_.SavedAndReplaced(status, replaced);
         }
     }
-    if (inventory_) {
-        Apply(record, *inventory_, false);
-    }
     return Done(std::move(status), warning ? WarningWords(*warning, translate_) : std::string(),
                 Step::Message::Warning, true);
 }
 
 Step Document::StartUndo() {
-    if (!record_ || busy_) {
+    if (!CanUndo()) {
         return {};
     }
-    busy_ = true;
     command_ = Command::Undo;
     failure_.reset();
-    return {Step::Kind::Write};
+    return Next({Step::Kind::Look});
 }
 
 // The view keeps its texts, which no longer match the file once the undo put its bytes back.
 Step Document::Undone(const FileStamp& stamp, const std::optional<StateFailure>& warning) {
+    Expect(Phase::Writing, "Undone");
     if (command_ != Command::Undo) {
         throw std::logic_error("Document::Undone without an undo");
     }
-    stamp_ = stamp;
+    known_ = {stamp, basis_.places};
     since_ = LastCommand::Undo;
-    if (inventory_) {
-        Apply(*record_, *inventory_, true);
+    if (known_.places) {
+        Apply(*record_, *known_.places, true);
     }
     record_.reset();
     inFile_.reset();
@@ -261,7 +299,8 @@ Step Document::Undone(const FileStamp& stamp, const std::optional<StateFailure>&
 // A command that changed any byte before it failed uses up the record of the last save, whose
 // bytes are no longer the ones it saw; the file then holds the editor's own writes, unless
 // another program replaced or resized it meanwhile, which the next save finds.
-Step Document::Failed(const StateFailure& failure, const std::optional<FileStamp>& now) {
+Step Document::Failed(const StateFailure& failure, const std::optional<Look>& now) {
+    Expect(Phase::Writing, "Failed");
     const bool undoing = command_ == Command::Undo;
     failure_ = failure;
     if (!failure.ChangedTheFile()) {
@@ -270,10 +309,11 @@ Step Document::Failed(const StateFailure& failure, const std::optional<FileStamp
     }
     record_.reset();
     inFile_.reset();
-    inventory_.reset();
     SetModified();
-    if (!ByAnotherProgram(failure)) {
-        stamp_ = now.value_or(FileStamp{});
+    if (ByAnotherProgram(failure) || !now) {
+        known_.places.reset();  // not known: the next save asks
+    } else {
+        known_ = *now;
         since_ = undoing ? LastCommand::Undo : LastCommand::Save;
     }
     return Done(undoing ? words_.UndoStopped(shownName_) : words_.SaveStopped(shownName_),
@@ -281,6 +321,9 @@ Step Document::Failed(const StateFailure& failure, const std::optional<FileStamp
 }
 
 Step Document::Abandon(const std::string& message) {
+    if (phase_ == Phase::Idle) {
+        throw std::logic_error("Document::Abandon without a command");
+    }
     const bool undoing = command_ == Command::Undo;
     return Done(undoing ? words_.NothingUndone(shownName_) : words_.NothingSaved(shownName_),
                 message);
@@ -289,7 +332,7 @@ Step Document::Abandon(const std::string& message) {
 Step Document::Done(std::string status, std::string message, Step::Message kind, bool done) {
     status_ = std::move(status);
     command_ = Command::None;
-    busy_ = false;
+    phase_ = Phase::Idle;
     pending_.reset();
     agreed_.reset();
     const Step::Message shown = message.empty() ? Step::Message::None : kind;

@@ -8,6 +8,7 @@
 #include "state/format/file_stamp.h"
 #include "state/format/inventory.h"
 #include "state/format/last_command.h"
+#include "state/format/places.h"
 #include "state/format/save_record.h"
 #include "state/format/state_error.h"
 #include "state/numbers/number_format.h"
@@ -23,9 +24,9 @@ namespace Process {
 struct Step {
     enum class Kind {
         Ask,    // ask `words` with Save and Cancel, Cancel the default; then Answer()
-        Look,   // look at the file at the name now; then Looked()
-        Write,  // write the save (Pending()) or the undo (LastSave()); then Written(),
-                // Undone() or Failed()
+        Look,   // look at the file at the name now and read its places; then Looked()
+        Write,  // write the save (Pending()) or the undo (LastSave()) into the file the last
+                // look found; then Written(), Undone(), NotWritten() or Failed()
         Done,   // the command has ended; `words`, when not empty, is a message to show first
     };
     enum class Message { None, Error, Warning };
@@ -37,6 +38,20 @@ struct Step {
 
     bool operator==(const Step&) const = default;
 };
+
+// What a look at the file found: which file is at the name and how long (its stamp), and the bytes
+// of its places; no places when they could not be read, which counts as a change.
+struct Look {
+    FileStamp stamp{};
+    std::optional<Places> places{};
+
+    bool operator==(const Look&) const = default;
+};
+
+// Whether the file has changed between two looks: another file is at the name, its size differs,
+// or a byte of a place differs or could not be read. Times never count: a touch moves them and
+// changes no byte the editor shows or writes, and a rewrite can put them back.
+[[nodiscard]] bool ChangedOnDisk(const Look& before, const Look& now);
 
 // A save the document has agreed to, for the view to write.
 struct PendingSave {
@@ -70,8 +85,8 @@ public:
     [[nodiscard]] const std::string& Status() const { return status_; }
     // The texts and ticks the view is to show after a command.
     [[nodiscard]] const EditorValues& Shown() const { return shown_; }
-    [[nodiscard]] bool CanSave() const { return HasFile() && !busy_; }
-    [[nodiscard]] bool CanUndo() const { return record_.has_value() && !busy_; }
+    [[nodiscard]] bool CanSave() const { return HasFile() && phase_ == Phase::Idle; }
+    [[nodiscard]] bool CanUndo() const { return record_.has_value() && phase_ == Phase::Idle; }
     [[nodiscard]] LastCommand Since() const { return since_; }
     // What the file holds: a line for each kind of item, the unknown pairs, the free slots and the
     // spells; nothing while it is not known.
@@ -89,9 +104,9 @@ public:
     // --- Load. The view read the file `name` (a path, or a name alone), which is now the
     // document's: its three texts, its inventory's bytes and how the file was. `shown` is what
     // the view shows now; its ticks stay, and Shown() has the file's texts with them.
+    // `places` are the bytes of the file's places, from one consistent read.
     void Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
-                const EditorValues& shown,
-                const std::optional<InventoryBytes>& inventory = std::nullopt);
+                const EditorValues& shown, const std::optional<Places>& places);
     // A load that read nothing: refused (the failure's words to show) or cancelled.
     [[nodiscard]] Step LoadFailed(const StateFailure& failure);
     void LoadCancelled();
@@ -101,14 +116,17 @@ public:
     // writing, so that a change made while a question was open is asked about too.
     [[nodiscard]] Step StartSave(const EditorValues& values, const NumberFormat& format);
     [[nodiscard]] Step Answer(bool save);
-    // What a look at the name found: the file's stamp, or nothing when nothing is there.
-    [[nodiscard]] Step Looked(const std::optional<FileStamp>& now);
+    // What a look at the name found, or nothing when nothing is there.
+    [[nodiscard]] Step Looked(const std::optional<Look>& now);
+    // The view gave up a write before any byte of it went in, since the file no longer held the
+    // bytes the write was planned from: `now` is what it found, taken as a new look.
+    [[nodiscard]] Step NotWritten(const std::optional<Look>& now);
     [[nodiscard]] const std::optional<PendingSave>& Pending() const { return pending_; }
     // The save is in the file: what it replaced and the stamp it left (record.stamp).
     [[nodiscard]] Step Written(const SaveRecord& record,
                                const std::optional<StateFailure>& warning = std::nullopt);
 
-    // --- Undo Save.
+    // --- Undo Save: a look (a file gone is not made again), then the write.
     [[nodiscard]] Step StartUndo();
     [[nodiscard]] const std::optional<SaveRecord>& LastSave() const { return record_; }
     [[nodiscard]] Step Undone(const FileStamp& stamp,
@@ -116,7 +134,7 @@ public:
 
     // A save or an undo that failed; `now` is the file as it is after the failure, when it can be
     // examined.
-    [[nodiscard]] Step Failed(const StateFailure& failure, const std::optional<FileStamp>& now);
+    [[nodiscard]] Step Failed(const StateFailure& failure, const std::optional<Look>& now);
 
     // The failure of the last command, when the library refused or failed it; nothing after one
     // that was done or cancelled, or that the view ended on its own.
@@ -127,6 +145,11 @@ public:
 
 private:
     enum class Command { None, Save, Undo };
+    // Where a command stands, which says the event that may come next; any other is a
+    // programming error of the view.
+    enum class Phase { Idle, Asking, Looking, Writing };
+    void Expect(Phase phase, const char* event) const;
+    [[nodiscard]] Step Next(Step step);
     [[nodiscard]] Step Done(std::string status, std::string message = {},
                             Step::Message kind = Step::Message::Error, bool done = false);
     void SetModified();
@@ -138,21 +161,23 @@ private:
     bool hasFile_ = false;
     std::string name_;
     std::string shownName_;
-    std::optional<EditorValues> inFile_;       // nothing after an undo, whose texts are not known
-    std::optional<InventoryBytes> inventory_;  // nothing where the file was not read or not known
+    std::optional<EditorValues> inFile_;  // nothing after an undo, whose texts are not known
     EditorValues shown_{};
     bool modified_ = false;
     std::string status_;
-    FileStamp stamp_{};  // how the last load, save or undo left the file
+    Look known_{};  // the file as the last load, save or undo left it
     LastCommand since_ = LastCommand::Load;
     std::optional<SaveRecord> record_;
     std::optional<StateFailure> failure_;
 
     Command command_ = Command::None;
-    bool busy_ = false;
+    Phase phase_ = Phase::Idle;
     std::optional<PendingSave> pending_;
     // The file as the last look found it changed, once the user agreed to write over it.
-    std::optional<FileStamp> agreed_;
+    std::optional<Look> agreed_;
+    // The file as the look right before the write found it: what the file holds once the write
+    // is in, but for the bytes written.
+    Look basis_{};
 };
 
 }  // namespace Process

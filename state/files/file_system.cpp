@@ -17,7 +17,8 @@ namespace {
     return {S_ISREG(info.st_mode),
             S_ISDIR(info.st_mode),
             {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-             static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec},
+             static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec,
+             info.st_ctim.tv_sec, info.st_ctim.tv_nsec},
             static_cast<std::uint64_t>(info.st_nlink)};
 }
 
@@ -75,7 +76,13 @@ public:
         constexpr std::string_view kFolder = "/proc/self/fd/";
         std::copy(kFolder.begin(), kFolder.end(), path.begin());
         std::to_chars(path.data() + kFolder.size(), path.data() + path.size() - 1, lookFd);
-        return ::open(path.data(), flags);
+        const int fd = ::open(path.data(), flags);
+        // The link of an open descriptor is there even for a deleted file: only a /proc that is
+        // not mounted has no such name.
+        if (fd < 0 && errno == ENOENT && ::access("/proc/self/fd", F_OK) != 0) {
+            return kNoProc;
+        }
+        return fd;
     }
 
     int Stat(int fd, Status& status) override {

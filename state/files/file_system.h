@@ -26,6 +26,9 @@ public:
     // What Look() returns, having opened nothing, for a name that leads to a FIFO, a device or a
     // socket where it cannot look at one without opening it (WebAssembly, which has no O_PATH).
     static constexpr int kSpecialFile = -2;
+    // What Reopen() returns when /proc is not mounted: a descriptor of Look() can be opened only
+    // through it, and opening the name again could open something put there meanwhile.
+    static constexpr int kNoProc = -3;
 
     // Opens the name, following symbolic links, only to look at what it leads to (O_PATH): no
     // device is opened, no FIFO waited on, nothing created, nothing read or written. Without
@@ -33,7 +36,7 @@ public:
     // confirming that the descriptor stands for the file it examined.
     [[nodiscard]] virtual int Look(const char* path) = 0;
     // Opens the very file a descriptor of Look() stands for, for reading or writing, whatever its
-    // name leads to by now (through /proc/self/fd).
+    // name leads to by now (through /proc/self/fd); kNoProc without /proc.
     [[nodiscard]] virtual int Reopen(int lookFd, int flags) = 0;
     // What an open descriptor stands for (fstat).
     [[nodiscard]] virtual int Stat(int fd, Status& status) = 0;

@@ -31,6 +31,10 @@ public:
         return status.stamp;
     }
 
+    // The descriptor that names the file, for FileSystem::Reopen() and the like.
+    [[nodiscard]] int LookFd() const { return descriptor_.get(); }
+    [[nodiscard]] FileSystem& Files() const { return descriptor_.Files(); }
+
     // Whether no name leads to the file any more: it was deleted, though still held.
     [[nodiscard]] bool Deleted() const {
         FileSystem::Status status;

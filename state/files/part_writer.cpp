@@ -15,14 +15,6 @@ namespace {
     return part == SavePart::LeftHitPoints || part == SavePart::RightHitPoints;
 }
 
-[[nodiscard]] std::vector<SavePart> PartsOf(std::span<const ReplacedRange> plan) {
-    std::vector<SavePart> parts;
-    for (const ReplacedRange& part : plan) {
-        parts.push_back(part.part);
-    }
-    return parts;
-}
-
 // The byte after a part's range: the size its write gives a file that was shorter.
 [[nodiscard]] std::uint64_t EndOf(const ReplacedRange& part) {
     return part.position - 1 + part.after.size();
@@ -65,11 +57,31 @@ public:
         Finish(file, last);
     }
 
-    // The name must still lead to the file written, once the last handle is closed.
-    void ConfirmName() const {
-        if (!first_) {
-            return;  // an empty plan reached no file
+    // A name that no longer leads to the file written is told apart from a file deleted outright:
+    // the file the first handle reached has no name at all. This is the one check of the link
+    // count, and only names a failure: what proves the file written still has a name is a look
+    // at the name that finds it, by the next handle's open or by ConfirmName.
+    [[nodiscard]] StateFailure Explained(const StateFailure& facts) const {
+        const bool nameLost = facts.kind == Failure::Open || facts.kind == Failure::Replaced ||
+                              facts.kind == Failure::NotRegularFile;
+        if (!nameLost || !first_ || !first_->Deleted()) {
+            return facts;
         }
+        return {.kind = Failure::Deleted, .file = name_};
+    }
+
+    [[nodiscard]] std::size_t Written() const { return written_; }
+    [[nodiscard]] std::size_t Flushed() const { return flushed_; }
+    [[nodiscard]] const std::optional<PartlyWritten>& Partly() const { return partly_; }
+    [[nodiscard]] std::optional<StateFailure>& Warning() { return warning_; }
+    [[nodiscard]] WrittenPlan Result() && {
+        return {stamp_, std::move(*first_), std::move(warning_)};
+    }
+
+private:
+    // The name must still lead to the file written: looked at while the last handle is open, so
+    // that the read-back through that handle comes after it.
+    void ConfirmName() const {
         const Descriptor look(files_, files_.Look(name_.c_str()));
         if (look.get() == FileSystem::kSpecialFile) {
             throw StateError({.kind = Failure::NotRegularFile, .file = name_});
@@ -93,26 +105,6 @@ public:
         }
     }
 
-    // A name that no longer leads to the file written is told apart from a file deleted outright:
-    // the file the first handle reached has no name at all.
-    [[nodiscard]] StateFailure Explained(const StateFailure& facts) const {
-        const bool nameLost = facts.kind == Failure::Open || facts.kind == Failure::Replaced ||
-                              facts.kind == Failure::NotRegularFile;
-        if (!nameLost || !first_ || main_ || !first_->Deleted()) {
-            return facts;
-        }
-        return {.kind = Failure::Deleted, .file = name_};
-    }
-
-    [[nodiscard]] std::size_t Written() const { return written_; }
-    [[nodiscard]] std::size_t Flushed() const { return flushed_; }
-    [[nodiscard]] const std::optional<PartlyWritten>& Partly() const { return partly_; }
-    [[nodiscard]] std::optional<StateFailure>& Warning() { return warning_; }
-    [[nodiscard]] WrittenPlan Result() && {
-        return {stamp_, std::move(*first_), std::move(warning_)};
-    }
-
-private:
     // A handle of the plan: the first must reach the expected file, each later one the file the
     // first reached, which is held from then on so that no other file can take its numbers.
     [[nodiscard]] StateFile Open() {
@@ -172,7 +164,8 @@ private:
         }
     }
 
-    // Flushes and checks the handle; the `last` one reads back every part written.
+    // Flushes and checks the handle; for the `last` one, the name must lead to the file written,
+    // and then every part written is read back through the handle, still open.
     void Finish(StateFile& file, bool last) {
         file.Flush();
         flushed_ = written_;
@@ -183,6 +176,9 @@ private:
             throw;
         }
         if (last) {
+            // The bytes are what is looked at last: a change to them before the read-back is
+            // seen, however late. The name is looked at just before, while the handle is open.
+            ConfirmName();
             ReadBack(file, plan_.first(written_));
         }
         handleParts_.clear();
@@ -282,7 +278,6 @@ WrittenPlan WritePlan(FileSystem& files, const std::string& fileName, std::span<
         for (std::size_t index = 0; index < plan.size(); ++index) {
             writer.Replace(index);
         }
-        writer.ConfirmName();
     } catch (const StateError& error) {
         throw StateError(withOutcome(writer.Explained(error)));
     }

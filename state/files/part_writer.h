@@ -32,15 +32,16 @@ struct WrittenPlan {
 // count, the spell list and the item list go through one handle; each hit-point word then goes
 // through a handle of its own. The first handle must reach `expected` when given; every later one
 // must reach the file the first one did, which stays held until the last part is checked, at the
-// size the first found. Each handle is flushed, checked for a size another program changed and
-// for a file deleted meanwhile (Failure::Deleted), and closed before the next is opened. Each
-// part's range is read through its handle just before its write.
+// size the first found. Each handle is flushed, checked for a size another program changed, and
+// closed before the next is opened. Each part's range is read through its handle just before its
+// write.
 //
-// The plan is done only once it is proven in the file at the name: after the last handle's flush,
-// every part written is read back through it (Failure::Overwritten names those another program
-// wrote over since), and once it is closed the name must still lead to the file written
-// (Failure::Replaced, or Failure::Open when nothing is there). A later handle or that last look
-// finding no file at the name while the file written has no name left reports Failure::Deleted.
+// The plan is done only once it is proven in the file at the name: after the last handle's flush
+// and size check, the name must still lead to the file written (Failure::Replaced, or
+// Failure::Open when nothing is there), and then every part written is read back through that
+// handle, still open (Failure::Overwritten names those another program wrote over since), so that
+// no change to the bytes before the last read goes unseen. A later handle or that look finding no
+// file at the name while the file written has no name left reports Failure::Deleted.
 //
 // An undo reads every range through the first handle before writing anything and refuses
 // (Failure::ChangedSinceSave) when one no longer holds its `after` bytes; each range is checked

@@ -8,24 +8,32 @@
 #include "state/files/state_file.h"
 #include "state/format/editor_values.h"
 #include "state/format/file_stamp.h"
-#include "state/format/inventory.h"
+#include "state/format/places.h"
 #include "state/format/save_record.h"
 #include "state/format/state_error.h"
 
 namespace Process {
 
-// What a load found: gold and both hit-point words as the three texts (no ticks), the bytes its
-// inventory is counted from, and the file they came from, still held.
+// What a load found: gold and both hit-point words as the three texts (no ticks), the bytes of
+// every place, and the file they came from, still held.
 struct LoadedState {
     EditorValues values;
-    InventoryBytes inventory;
+    Places places;
     HeldFile file;
 };
 
-// Reads gold and both hit-point words of the save state `fileName`. The file is only read. On
-// failure throws StateError.
+// Reads the places of the save state `fileName` from one consistent read: the span that holds
+// them is read until two reads in a row agree, and after three that disagree the file is being
+// written by another program (Failure::BeingWritten). The file is only read. On failure throws
+// StateError.
 [[nodiscard]] LoadedState LoadState(const std::string& fileName,
                                     FileSystem& files = SystemFileSystem());
+
+// The places of the file that `lookFd`, a descriptor of FileSystem::Look(), stands for, read once
+// through a handle of its own; nothing when it is not a regular file long enough to hold them or
+// cannot be read.
+[[nodiscard]] std::optional<Places> ReadPlaces(FileSystem& files, int lookFd,
+                                               const FileSystem::Status& status);
 
 // LoadState's texts into `values`, the ticks left alone; returns the file's stamp as it was read.
 // An empty name does nothing and returns nothing. On failure `values` is unchanged.

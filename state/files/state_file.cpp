@@ -34,6 +34,9 @@ StateFile::StateFile(FileSystem& files, std::string name, Access access,
     stamp_ = status.stamp;
     const int mode = access == Access::Read ? O_RDONLY : O_RDWR;
     const int fd = files_.Reopen(look_.get(), mode | O_CLOEXEC);
+    if (fd == FileSystem::kNoProc) {
+        Fail(Failure::NoProc);
+    }
     if (fd < 0) {
         StateFailure facts = Facts(Failure::Open, errno);
         facts.forWriting = access == Access::ReadWrite;
@@ -132,9 +135,6 @@ void StateFile::Flush() {
 
 FileStamp StateFile::CheckUnchanged() {
     const FileSystem::Status status = Examine(fd_.get());
-    if (status.links == 0) {
-        Fail(Failure::Deleted);
-    }
     const FileStamp& now = status.stamp;
     if (now.size != stamp_.size) {
         StateFailure facts = Facts(Failure::SizeChanged);

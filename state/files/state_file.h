@@ -42,9 +42,9 @@ public:
     void Write(Position position, std::span<const std::uint8_t> bytes);
     [[nodiscard]] std::size_t Moved() const { return moved_; }
     void Flush();
-    // Examines the open file again; a file no name leads to any more was deleted
-    // (Failure::Deleted), and a size that is no longer the one it was opened with means another
-    // program is changing it (Failure::SizeChanged). Returns the stamp now.
+    // Examines the open file again: a size that is no longer the one it was opened with means
+    // another program is changing it (Failure::SizeChanged). Returns the stamp now. Whether the
+    // file still has a name is for a look at the name to tell, not for this.
     FileStamp CheckUnchanged();
     void Close();
 

@@ -17,14 +17,6 @@ void CheckSize(std::span<const std::uint8_t> file, const std::string& fileName) 
     }
 }
 
-[[nodiscard]] std::vector<SavePart> PartsOf(const SaveRecord& record) {
-    std::vector<SavePart> parts;
-    for (const ReplacedRange& range : record.ranges) {
-        parts.push_back(range.part);
-    }
-    return parts;
-}
-
 [[nodiscard]] std::span<const std::uint8_t> RangeIn(std::span<const std::uint8_t> file,
                                                     Position position, std::size_t width) {
     return file.subspan(position - 1, width);
@@ -124,7 +116,7 @@ void CheckUndo(const SaveRecord& record, std::span<const std::uint8_t> file) {
                           .size = record.stamp.size,
                           .newSize = file.size(),
                           .undoing = true,
-                          .unwritten = PartsOf(record)});
+                          .unwritten = PartsOf(record.ranges)});
     }
     for (const ReplacedRange& range : record.ranges) {
         const auto now = RangeIn(file, range.position, range.after.size());
@@ -134,7 +126,7 @@ void CheckUndo(const SaveRecord& record, std::span<const std::uint8_t> file) {
                               .position = range.position,
                               .part = range.part,
                               .undoing = true,
-                              .unwritten = PartsOf(record)});
+                              .unwritten = PartsOf(record.ranges)});
         }
     }
 }

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -28,5 +29,15 @@ struct SaveRecord {
     FileStamp stamp{};
     std::vector<ReplacedRange> ranges{};
 };
+
+// The parts of `ranges`, in their order.
+[[nodiscard]] inline std::vector<SavePart> PartsOf(std::span<const ReplacedRange> ranges) {
+    std::vector<SavePart> parts;
+    parts.reserve(ranges.size());
+    for (const ReplacedRange& range : ranges) {
+        parts.push_back(range.part);
+    }
+    return parts;
+}
 
 }  // namespace Process

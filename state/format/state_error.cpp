@@ -44,6 +44,10 @@ namespace {
             return "written over";
         case Failure::Deleted:
             return "deleted";
+        case Failure::BeingWritten:
+            return "being written";
+        case Failure::NoProc:
+            return "no /proc";
         case Failure::GoldRefused:
             return "gold refused";
         case Failure::HitPointsRefused:

@@ -30,6 +30,8 @@ enum class Failure {
     ChangedSinceSave,  // for an undo, the `part` at `position` no longer holds what the save wrote
     Overwritten,       // once written, the `overwritten` parts no longer held their new bytes
     Deleted,           // the file written was deleted meanwhile: no name leads to it any more
+    BeingWritten,      // reads of the file kept finding other bytes: another program is writing it
+    NoProc,            // /proc is not mounted, and a looked-at file can only be opened through it
     GoldRefused,       // `text` is not a whole number in the signed 32-bit range
     HitPointsRefused,  // `text` of the `box` is not a number from -32768 to 65535
 };

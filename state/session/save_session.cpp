@@ -14,7 +14,7 @@ SaveSession::SaveSession(FileSystem& files, Translate translate)
 Step SaveSession::Load(const std::string& fileName, const EditorValues& shown) {
     try {
         LoadedState loaded = LoadState(fileName, files_);
-        document_.Loaded(fileName, loaded.values, loaded.file.Stamp(), shown, loaded.inventory);
+        document_.Loaded(fileName, loaded.values, loaded.file.Stamp(), shown, loaded.places);
         held_.emplace(std::move(loaded.file));
         seen_.reset();
         return {};
@@ -32,19 +32,23 @@ Step SaveSession::Answer(bool save) {
 }
 
 Step SaveSession::Undo() {
-    const Step step = document_.StartUndo();
-    return step.kind == Step::Kind::Write ? WriteUndo() : step;
+    return Run(document_.StartUndo());
 }
 
 Step SaveSession::Run(Step step) {
     while (step.kind == Step::Kind::Look || step.kind == Step::Kind::Write) {
-        step = step.kind == Step::Kind::Look ? LookAtName() : WriteSave();
+        if (step.kind == Step::Kind::Look) {
+            step = LookAtName();
+        } else {
+            step = document_.Pending() ? WriteSave() : WriteUndo();
+        }
     }
     return step;
 }
 
 // A name that cannot be looked at for another reason (a folder made unreadable, say) counts as
-// changed: the user is asked, and the save then reports why it cannot reach the file.
+// changed, having no places: the user is asked, and the save then reports why it cannot reach
+// the file.
 Step SaveSession::LookAtName() {
     seen_.reset();
     lookFailure_.reset();
@@ -58,7 +62,7 @@ Step SaveSession::LookAtName() {
                                     .file = document_.FileName(),
                                     .code = std::error_code(error, std::generic_category()),
                                     .saving = true};
-        return document_.Looked(FileStamp{});
+        return document_.Looked(Look{});
     }
     FileSystem::Status status;
     if (files_.Stat(look.get(), status) != 0) {
@@ -66,10 +70,11 @@ Step SaveSession::LookAtName() {
                                     .file = document_.FileName(),
                                     .code = std::error_code(errno, std::generic_category()),
                                     .saving = true};
-        return document_.Looked(FileStamp{});
+        return document_.Looked(Look{});
     }
+    const Look now{status.stamp, ReadPlaces(files_, look.get(), status)};
     seen_.emplace(std::move(look), status.stamp);
-    return document_.Looked(status.stamp);
+    return document_.Looked(now);
 }
 
 // The save goes into the file the last look found, at the size it had then: the held file, or
@@ -96,7 +101,9 @@ Step SaveSession::WriteSave() {
     }
 }
 
+// The undo goes into the file the save wrote, which it refuses when the name leads elsewhere.
 Step SaveSession::WriteUndo() {
+    seen_.reset();
     try {
         UndoneState undone = UndoSave(*document_.LastSave(), *held_, files_);
         return document_.Undone(undone.stamp, undone.warning);
@@ -105,9 +112,17 @@ Step SaveSession::WriteUndo() {
     }
 }
 
+// The file as it is after the failure, through the held descriptor, whatever name it has now.
 Step SaveSession::Failed(const StateFailure& failure) {
     seen_.reset();
-    return document_.Failed(failure, held_ ? held_->Now() : std::nullopt);
+    std::optional<Look> now;
+    if (held_) {
+        FileSystem::Status status;
+        if (files_.Stat(held_->LookFd(), status) == 0) {
+            now = Look{status.stamp, ReadPlaces(files_, held_->LookFd(), status)};
+        }
+    }
+    return document_.Failed(failure, now);
 }
 
 }  // namespace Process

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <fcntl.h>
+
 #include <cerrno>
 #include <functional>
 #include <optional>
@@ -9,14 +11,17 @@
 
 #include "state/files/file_system.h"
 
-// The real file calls, which also note the pointer shape at every open for reading or writing
-// and can make writes and closes fail.
+// The real file calls, which also note the pointer shape at every open for reading or writing,
+// count the opens for writing, and can make writes and closes fail.
 class RecordingFileSystem final : public Process::FileSystem {
 public:
     int Look(const char* path) override { return real_.Look(path); }
     int Reopen(int lookFd, int flags) override {
         const QCursor* const cursor = QGuiApplication::overrideCursor();
         shapesAtOpen.push_back(cursor != nullptr ? std::optional(cursor->shape()) : std::nullopt);
+        if ((flags & O_ACCMODE) != O_RDONLY) {
+            ++opensForWriting;
+        }
         return real_.Reopen(lookFd, flags);
     }
     int Stat(int fd, Status& status) override { return real_.Stat(fd, status); }
@@ -48,6 +53,8 @@ public:
     }
 
     std::vector<std::optional<Qt::CursorShape>> shapesAtOpen;
+    // Only a save or an undo opens the file for writing; a look reads it.
+    std::size_t opensForWriting = 0;
     bool failWrites = false;
     std::optional<int> writesBeforeFailure;  // then every write fails
     bool failCloses = false;

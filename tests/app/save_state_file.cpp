@@ -9,8 +9,9 @@
 
 #include <QFile>
 #include <QRandomGenerator>
-#include <QThread>
 #include <QtEndian>
+
+#include "save_state_layout.h"
 
 namespace {
 
@@ -20,14 +21,6 @@ namespace {
         throw std::runtime_error("cannot open " + name);
     }
     return file;
-}
-
-[[nodiscard]] timespec ModifiedAt(const QString& path) {
-    struct stat status {};
-    if (stat(QFile::encodeName(path).constData(), &status) != 0) {
-        return {};
-    }
-    return status.st_mtim;
 }
 
 }  // namespace
@@ -95,23 +88,32 @@ void Touch(const QString& path) {
     }
 }
 
-// A write within the clock tick of the editor's own last write can leave the modification time
-// where it was, so that no program could tell it from no write at all; such a write is made again
-// a moment later, as a program that writes a file again and again would.
+// The write is made in place and the file's old times are put back afterwards, as a program may:
+// the editor must see it by the bytes alone.
 bool WriteAsAnotherProgram(const QString& path, qsizetype position, const QByteArray& bytes) {
-    const timespec before = ModifiedAt(path);
-    for (int attempt = 0; attempt < 200; ++attempt) {
+    struct stat before {};
+    const QByteArray name = QFile::encodeName(path);
+    if (stat(name.constData(), &before) != 0) {
+        return false;
+    }
+    {
         QFile file(path);
         if (!file.open(QIODevice::ReadWrite) || !file.seek(position - 1) ||
             file.write(bytes) != bytes.size()) {
             return false;
         }
-        file.close();
-        const timespec after = ModifiedAt(path);
-        if (after.tv_sec != before.tv_sec || after.tv_nsec != before.tv_nsec) {
-            return true;
-        }
-        QThread::msleep(5);
     }
-    return false;
+    const timespec times[2]{before.st_atim, before.st_mtim};
+    return utimensat(AT_FDCWD, name.constData(), times, 0) == 0;
+}
+
+bool ChangeASpellAsAnotherProgram(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || !file.seek(kSpellCount - 1)) {
+        return false;
+    }
+    const QByteArray now = file.read(1);
+    file.close();
+    return now.size() == 1 &&
+           WriteAsAnotherProgram(path, kSpellCount, QByteArray(1, static_cast<char>(~now[0])));
 }

@@ -40,7 +40,11 @@ private:
 // Moves the modification time of the file at `path` a minute on, as another program's write would.
 void Touch(const QString& path);
 
-// Another program's write of `bytes` at the 1-based `position` of the file at `path`; false when
-// it could not be made.
+// Another program's write of `bytes` at the 1-based `position` of the file at `path`, its times
+// put back afterwards; false when it could not be made.
 [[nodiscard]] bool WriteAsAnotherProgram(const QString& path, qsizetype position,
                                          const QByteArray& bytes);
+
+// Another program's change to the spell count of the file at `path`, a place the editor shows and
+// writes, its times put back afterwards; false when it could not be made.
+[[nodiscard]] bool ChangeASpellAsAnotherProgram(const QString& path);

@@ -435,11 +435,13 @@ private slots:
         QVERIFY(!editor_->Find<QAction>("mnuFileSave").isEnabled());
     }
 
-    // Another program changed the file since the editor last read or wrote it.
+    // Another program changed the file since the editor last read or wrote it: a place the editor
+    // shows and writes, with the file's times put back, is a change; a touch is none.
     void saveAsksWhenTheFileChangedOnDisk_data() {
         QTest::addColumn<QString>("change");
         QTest::addColumn<QMessageBox::StandardButton>("answer");
-        for (const char* change : {"rewritten longer", "renamed over", "touched"}) {
+        for (const char* change :
+             {"rewritten longer", "renamed over", "a spell rewritten", "touched"}) {
             QTest::addRow("%s, Save", change) << QString(change) << QMessageBox::Save;
             QTest::addRow("%s, Cancel", change) << QString(change) << QMessageBox::Cancel;
         }
@@ -460,23 +462,32 @@ private slots:
             QCOMPARE(file.write(newer), newer.size());
             file.close();
             QVERIFY(std::rename(QFile::encodeName(next), QFile::encodeName(state_->path())) == 0);
+        } else if (change == "a spell rewritten") {
+            QVERIFY(ChangeASpellAsAnotherProgram(state_->path()));
         } else {
             Touch(state_->path());
         }
-        const std::size_t opensBefore = editor_->files().shapesAtOpen.size();
+        const std::size_t opensBefore = editor_->files().opensForWriting;
         editor_->Box("txtGold").setText("4242");
         editor_->dialogs().answers.push_back(answer);
 
         editor_->Save();
 
         const auto& questions = editor_->dialogs().questions;
+        if (change == "touched") {
+            QCOMPARE(questions.size(), 0);
+            QCOMPARE(editor_->dialogs().errors, QStringList());
+            QCOMPARE(SavedGold(), LittleEndian32(4242));
+            QVERIFY(!editor_->Marked());
+            return;
+        }
         QCOMPARE(questions.size(), 1);
         QCOMPARE(questions[0].text, QString("tolvrane.zst has changed on disk since it was loaded. "
                                             "Save your values over it anyway?"));
         QCOMPARE(questions[0].buttons, QMessageBox::Save | QMessageBox::Cancel);
         QCOMPARE(questions[0].byDefault, QMessageBox::Cancel);
         if (answer == QMessageBox::Cancel) {
-            QCOMPARE(editor_->files().shapesAtOpen.size(), opensBefore);
+            QCOMPARE(editor_->files().opensForWriting, opensBefore);
             QCOMPARE(editor_->dialogs().errors, QStringList());
             QVERIFY(editor_->Marked());
         } else {
@@ -712,17 +723,17 @@ private slots:
             "Helms, Armors, Shields, Misc. & Jades, Keys.";
         const auto item = [&](const char* box, const char* kind, int slotCount) {
             const QString fills =
-                QString("Replaces the whole item list with every %1: %2 of its 48 slots.")
+                QString("Replaces the whole item list with all %1: %2 of its 48 slots.")
                     .arg(QString(kind), QString::number(slotCount));
             QTest::newRow(box) << box << fills + lastStays;
         };
-        item("chkItem_0", "N. item", 35);
-        item("chkItem_1", "weapon", 18);
-        item("chkItem_2", "helm", 9);
-        item("chkItem_3", "armor", 9);
-        item("chkItem_4", "shield", 7);
-        item("chkItem_5", "misc. item and every jade", 13);
-        item("chkItem_6", "key", 48);
+        item("chkItem_0", "N. Items", 35);
+        item("chkItem_1", "Weapons", 18);
+        item("chkItem_2", "Helms", 9);
+        item("chkItem_3", "Armors", 9);
+        item("chkItem_4", "Shields", 7);
+        item("chkItem_5", "Misc. & Jades", 13);
+        item("chkItem_6", "Keys", 48);
         QTest::newRow("chkSpell") << "chkSpell"
                                   << "Sets the spell list to every spell: a count of 13 and the "
                                      "spells 1 to 13. The item list stays as it is.";

@@ -186,9 +186,9 @@ private slots:
         QFETCH(bool, saves);
         QLocale::setDefault(kEnglish);
         editor_->Load(state_->path());
-        Touch(state_->path());
+        QVERIFY(ChangeASpellAsAnotherProgram(state_->path()));
         const QByteArray before = state_->Bytes();
-        const std::size_t opensBefore = editor_->files().shapesAtOpen.size();
+        const std::size_t opensBefore = editor_->files().opensForWriting;
         editor_->Type(texts);
         editor_->dialogs().answers = answers;
 
@@ -201,7 +201,7 @@ private slots:
             QVERIFY2(dialogs.errors[0].contains(texts[0] == "lots" ? "\"lots\"" : "\"7e4\""),
                      qPrintable(dialogs.errors[0]));
         }
-        QCOMPARE(editor_->files().shapesAtOpen.size() > opensBefore, saves);
+        QCOMPARE(editor_->files().opensForWriting > opensBefore, saves);
         QCOMPARE(state_->Bytes() == before, !saves);
         QCOMPARE(editor_->Marked(), !saves);
     }
@@ -245,12 +245,16 @@ private slots:
 
         editor_->Save();
 
-        QCOMPARE(editor_->dialogs().QuestionTexts(),
-                 (QStringList{"The gold \"2.5\" will be saved as 2.\nSave anyway?",
-                              "slot1.zst has changed on disk since it was loaded. Save your "
-                              "values over it anyway?"}));
+        // A byte outside the places the editor shows and writes is no change to ask about.
+        const bool outside = change == "another byte rewritten";
+        QStringList asked{"The gold \"2.5\" will be saved as 2.\nSave anyway?"};
+        if (!outside) {
+            asked << "slot1.zst has changed on disk since it was loaded. Save your values over it "
+                     "anyway?";
+        }
+        QCOMPARE(editor_->dialogs().QuestionTexts(), asked);
         QCOMPARE(editor_->dialogs().errors, QStringList());
-        const bool saves = answer == QMessageBox::Save;
+        const bool saves = outside || answer == QMessageBox::Save;
         if (saves) {
             QVERIFY(slot1.Bytes() == WithValues(changed, LittleEndian32(2), LittleEndian16(80),
                                                 LittleEndian16(120)));
@@ -289,7 +293,7 @@ private slots:
             }
         }
         QCOMPARE(editor_->dialogs().errors, QStringList());
-        Touch(state_->path());
+        QVERIFY(ChangeASpellAsAnotherProgram(state_->path()));
         editor_->dialogs().questions.clear();
         editor_->dialogs().answers = {QMessageBox::Cancel};
 
@@ -307,7 +311,7 @@ private slots:
         editor_->Load(state_->path());
         editor_->Box("txtGold").setText("7");
         editor_->Save();
-        Touch(state_->path());
+        QVERIFY(ChangeASpellAsAnotherProgram(state_->path()));
         editor_->Type({"2,5", "abc", "1o0"});
         editor_->dialogs().answers = {QMessageBox::Save, QMessageBox::Cancel};
 

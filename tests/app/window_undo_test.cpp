@@ -54,7 +54,7 @@ class WindowUndoTest : public QObject, private WindowCase {
             editor_->Box("txtGold").setText("x");
             editor_->Save();
         } else if (step == "cancelled save") {
-            Touch(state_->path());
+            QVERIFY(ChangeASpellAsAnotherProgram(state_->path()));
             editor_->dialogs().answers.push_back(QMessageBox::Cancel);
             editor_->Save();
         } else if (step == "refused load") {
