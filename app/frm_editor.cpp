@@ -415,12 +415,11 @@ bool frmEditor::eventFilter(QObject* watched, QEvent* event) {
 
 // True when the window may go on: nothing unsaved, the edits saved, or the user let them go.
 bool frmEditor::MaybeSave() {
-    if (!session_.Doc().Modified()) {
+    const Process::Step question = session_.Doc().BeforeEditsAreLost();
+    if (question.kind != Process::Step::Kind::Ask) {
         return true;
     }
-    switch (dialogs_->Ask(this, QString::fromStdString(session_.Doc().SaveChangesQuestion()),
-                          QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
-                          QMessageBox::Save, QMessageBox::Cancel)) {
+    switch (Ask(question)) {
         case QMessageBox::Save:
             return Save();
         case QMessageBox::Discard:
@@ -428,6 +427,17 @@ bool frmEditor::MaybeSave() {
         default:
             return false;
     }
+}
+
+QMessageBox::StandardButton frmEditor::Ask(const Process::Step& question) {
+    const QString words = QString::fromStdString(question.words);
+    if (question.discard) {
+        return dialogs_->Ask(this, words,
+                             QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel,
+                             QMessageBox::Save, QMessageBox::Cancel);
+    }
+    return dialogs_->Ask(this, words, QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
+                         QMessageBox::Cancel);
 }
 
 // The document decides what is asked and in which order; the window asks and shows the outcome.
@@ -439,10 +449,7 @@ bool frmEditor::Save() {
     const Process::NumberFormat format = UserNumberFormat();
     Process::Step step = RunBusy([&] { return session_.Save(values, format); });
     while (step.kind == Process::Step::Kind::Ask) {
-        const bool save =
-            dialogs_->Ask(this, QString::fromStdString(step.words),
-                          QMessageBox::Save | QMessageBox::Cancel, QMessageBox::Cancel,
-                          QMessageBox::Cancel) == QMessageBox::Save;
+        const bool save = Ask(step) == QMessageBox::Save;
         step = RunBusy([&] { return session_.Answer(save); });
     }
     Finish(step);

@@ -68,6 +68,8 @@ private:
     void mnuEditUndoSave_Click();
 
     [[nodiscard]] bool MaybeSave();
+    // Asks the document's question with the buttons and default it gives.
+    [[nodiscard]] QMessageBox::StandardButton Ask(const Process::Step& question);
     [[nodiscard]] bool Save();
     void LoadChosen(const ChosenName& chosen);
     void Load(const std::string& fileName);

@@ -83,13 +83,14 @@ enum class Do {
     Show,        // Show(`values`)
     Save,        // StartSave(`values`)
     Answer,      // Answer(`yes`)
-    Look,     // Looked(`stamp` and the places of the test's bytes), nothing when the file is gone
-    Write,    // the pending save into the test's bytes, then Written() with `stamp`, a warning
-              // when `failure` is given
-    Fail,     // Failed(`failure`, `stamp` and the places of the test's bytes)
-    Undo,     // StartUndo()
-    Undone,   // the last save's bytes put back, then Undone() with `stamp`, a warning as Write
-    Abandon,  // Abandon(`text`)
+    Look,   // Looked(`stamp` and the places of the test's bytes), nothing when the file is gone
+    Write,  // the pending save into the test's bytes, then Written() with `stamp`, a warning
+            // when `failure` is given
+    Fail,   // Failed(`failure`, `stamp` and the places of the test's bytes)
+    NotWritten,  // NotWritten(`stamp` and the places of the test's bytes)
+    Undo,        // StartUndo()
+    Undone,      // the last save's bytes put back, then Undone() with `stamp`, a warning as Write
+    Abandon,     // Abandon(`text`)
 };
 
 // Where a save is headed once the document agreed to it.
@@ -680,6 +681,56 @@ const Scenario kScenarios[] = {
        .status = kNothingUndone,
        .canUndo = true,
        .lastSave = kAsSaved}}},
+    // A write the view gave up, since the file changed under it, is a new look: asked about
+    // again, and after the third the file is being written.
+    {"WritesGivenUp",
+     {{.what = Do::Load, .stamp = kAsLoaded, .title = kTitle, .status = kLoaded},
+      {.what = Do::Save,
+       .values = ValuesA(),
+       .step = Look(),
+       .modified = true,
+       .pending = Target{}},
+      {.what = Do::Look,
+       .stamp = kAsLoaded,
+       .step = Write(),
+       .modified = true,
+       .pending = Target{kAsLoaded}},
+      {.what = Do::NotWritten,
+       .otherWrite = kGoldPosition,
+       .stamp = kAsLoaded,
+       .step = Ask(kChangedSinceLoaded),
+       .modified = true,
+       .pending = Target{kAsLoaded}},
+      {.what = Do::Answer, .step = Look(), .modified = true, .pending = Target{kAsLoaded}},
+      {.what = Do::Look,
+       .stamp = kAsLoaded,
+       .step = Write(),
+       .modified = true,
+       .pending = Target{kAsLoaded, true}},
+      // Changed back: the file holds what the editor loaded, nothing to ask.
+      {.what = Do::NotWritten,
+       .otherWrite = kGoldPosition,
+       .stamp = kAsLoaded,
+       .step = Write(),
+       .modified = true,
+       .pending = Target{kAsLoaded}},
+      {.what = Do::NotWritten,
+       .otherWrite = kItemListPosition,
+       .stamp = kAsLoaded,
+       .step = Error("\"saves/slot1.zst\" is being written by another program: it held other "
+                     "values at each of three reads. Try again once it is done."),
+       .status = kNothingSaved,
+       .modified = true},
+      {.what = Do::Save,
+       .values = ValuesA(),
+       .step = Look(),
+       .modified = true,
+       .pending = Target{}},
+      {.what = Do::Look,
+       .stamp = kAsLoaded,
+       .step = Ask(kChangedSinceLoaded),
+       .modified = true,
+       .pending = Target{}}}},
     // Times never decide: a touch, a rewrite outside the places and a byte changed and changed
     // back are no change; a place rewritten under the same stamp, times and all, is one.
     {"OnlyThePlacesBytesCount",
@@ -776,6 +827,8 @@ protected:
             }
             case Do::Fail:
                 return document.Failed(*row.failure, LookOf(row));
+            case Do::NotWritten:
+                return document.NotWritten(LookOf(row));
             case Do::Undo:
                 return document.StartUndo();
             case Do::Undone:
@@ -832,7 +885,11 @@ TEST(DocumentWordsTest, NamesTheFileByItsLastComponent) {
     EXPECT_TRUE(document.CanSave());
     EXPECT_EQ(document.FileName(), "saves/slot\xff.zst");
     EXPECT_EQ(document.Title(), "slot\\xFF.zst[*] — Tolvrane Save State Editor");
-    EXPECT_EQ(document.SaveChangesQuestion(), "Save changes to slot\\xFF.zst?");
+    EXPECT_EQ(document.BeforeEditsAreLost(), Step{});
+    document.Show({"1", "2", "4"});
+    Step question{Kind::Ask, "Save changes to slot\\xFF.zst?"};
+    question.discard = true;
+    EXPECT_EQ(document.BeforeEditsAreLost(), question);
     EXPECT_EQ(document.Status(), "Loaded slot\\xFF.zst: gold 1, hit points 2 and 3");
 }
 

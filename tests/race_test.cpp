@@ -1,11 +1,16 @@
-// Another program acts on the save state at each system call of a save and of an undo in turn:
-// it renames another file over it, deletes it and writes another at its name, swaps the name for
-// a symlink to another file, deletes it, renames it away, truncates it, or rewrites all of it in
-// place at the same size. Whatever happens, each report must match the bytes: the parts it names
-// as written and not written over are in the file the command opened first, the part it names as
-// partly written has exactly that many new bytes, the rest hold what they held, and no byte goes
-// into any other file. A command reports done only when the other program acted after its last
-// look at the file.
+// Another program acts on the save state at each system call of a save and of an undo in turn,
+// with and without fills: it renames another file over it, deletes it and writes another at its
+// name, swaps the name for a symlink to another file, deletes it, renames it away, truncates it,
+// rewrites all of it in place at the same size (and puts its old modification time back), or
+// rewrites only the bytes of the parts the command writes. Each report is checked twice. Against
+// the bytes: the parts it names as written and not written over are in the file the command opened
+// first, the part it names as partly written has exactly that many new bytes, the rest hold what
+// they held, a save's record names what each range held when it was written over, and no byte goes
+// into any other file. Against the calls: a command may report done only when the other program
+// acted after the command's last look at what it changed: for a name, the look at the name made
+// while the last handle is open; for bytes, the read of the written parts through that handle,
+// which comes after it. An action at or before that must be reported, as a failure that names
+// what it did.
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -43,14 +48,53 @@ enum class Action {
     TruncateTo5000,
     TruncateTo0,
     RewriteSameSize,
+    RewriteKeepingTime,
+    RewriteParts,
+};
+
+// An action, and the failures that say what it did.
+struct ActionRow {
+    Action action;
+    const char* name;
+    std::vector<Failure> reports;
+};
+
+const ActionRow kActions[] = {
+    {Action::RenameOver, "RenameOver", {Failure::Replaced, Failure::Deleted}},
+    {Action::ReplaceByCopy, "ReplaceByCopy", {Failure::Replaced, Failure::Deleted}},
+    {Action::SymlinkSwap, "SymlinkSwap", {Failure::Replaced, Failure::Deleted}},
+    {Action::Delete, "Delete", {Failure::Open, Failure::Deleted}},
+    {Action::RenameAway, "RenameAway", {Failure::Open}},
+    {Action::TruncateTo5000, "TruncateTo5000", {Failure::SizeChanged, Failure::EndedEarly}},
+    {Action::TruncateTo0, "TruncateTo0", {Failure::SizeChanged, Failure::EndedEarly}},
+    {Action::RewriteSameSize, "RewriteSameSize", {Failure::Overwritten, Failure::ChangedSinceSave}},
+    {Action::RewriteKeepingTime,
+     "RewriteKeepingTime",
+     {Failure::Overwritten, Failure::ChangedSinceSave}},
+    {Action::RewriteParts, "RewriteParts", {Failure::Overwritten, Failure::ChangedSinceSave}},
 };
 
 struct Race {
     Command command;
-    Action action;
-    const char* name;
-    bool fills = true;  // every box ticked: the main handle writes four parts, not gold alone
+    const ActionRow* action;
+    bool fills;  // every box ticked: the main handle writes four parts, not gold alone
+    std::string name;
 };
+
+// Every action against a save and an undo, each with and without fills.
+[[nodiscard]] std::vector<Race> AllRaces() {
+    std::vector<Race> races;
+    for (const Command command : {Command::Save, Command::Undo}) {
+        for (const ActionRow& action : kActions) {
+            for (const bool fills : {true, false}) {
+                races.push_back({command, &action, fills,
+                                 std::string(command == Command::Save ? "Save" : "Undo") +
+                                     action.name + (fills ? "" : "WithoutFills")});
+            }
+        }
+    }
+    return races;
+}
 
 [[nodiscard]] EditorValues ValuesOf(const Race& race) {
     return race.fills ? FullSaveValues() : EditorValues{"12345", "300", "65535"};
@@ -71,8 +115,33 @@ struct Race {
            action == Action::SymlinkSwap || action == Action::Delete;
 }
 
-[[nodiscard]] bool Truncates(Action action) {
-    return action == Action::TruncateTo5000 || action == Action::TruncateTo0;
+// Whether another file is at the name afterwards, which the command must leave alone.
+[[nodiscard]] bool PutsAnotherFile(Action action) {
+    return action == Action::RenameOver || action == Action::ReplaceByCopy;
+}
+
+[[nodiscard]] std::optional<std::size_t> CutTo(Action action) {
+    if (action == Action::TruncateTo5000) {
+        return 5000;
+    }
+    if (action == Action::TruncateTo0) {
+        return 0;
+    }
+    return std::nullopt;
+}
+
+[[nodiscard]] bool Rewrites(Action action) {
+    return action == Action::RewriteSameSize || action == Action::RewriteKeepingTime ||
+           action == Action::RewriteParts;
+}
+
+[[nodiscard]] bool Holds(const std::vector<SavePart>& parts, SavePart part) {
+    return std::find(parts.begin(), parts.end(), part) != parts.end();
+}
+
+[[nodiscard]] Bytes RangeIn(const Bytes& bytes, const ReplacedRange& range) {
+    const auto start = bytes.begin() + static_cast<std::ptrdiff_t>(range.position - 1);
+    return {start, start + static_cast<std::ptrdiff_t>(range.after.size())};
 }
 
 class RaceTest : public SaveStateTest, public ::testing::WithParamInterface<Race> {
@@ -83,6 +152,14 @@ protected:
         SaveStateTest::SetUp();
         other = SeededBytes(6000, 99);
         otherPath = folder / "other.zst";
+    }
+
+    void RewriteWhole(const std::string& slot) const {
+        // The same file, cut to nothing and written again whole: only its bytes tell.
+        const int fd = ::open(slot.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+        ASSERT_GE(fd, 0);
+        ASSERT_EQ(::write(fd, other.data(), other.size()), static_cast<ssize_t>(other.size()));
+        ::close(fd);
     }
 
     // The other program's action on the name.
@@ -111,12 +188,31 @@ protected:
             case Action::RenameAway:
                 std::filesystem::rename(path, folder / "moved.zst");
                 return;
-            case Action::RewriteSameSize: {
-                // The same file, cut to nothing and written again whole: only its bytes tell.
-                const int fd = ::open(slot.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+            case Action::RewriteSameSize:
+                RewriteWhole(slot);
+                return;
+            case Action::RewriteKeepingTime: {
+                // Times tell nothing: another program can put them back.
+                struct stat before {};
+                ASSERT_EQ(::stat(slot.c_str(), &before), 0);
+                RewriteWhole(slot);
+                const timespec times[2] = {before.st_atim, before.st_mtim};
+                ASSERT_EQ(::utimensat(AT_FDCWD, slot.c_str(), times, 0), 0);
+                struct stat after {};
+                ASSERT_EQ(::stat(slot.c_str(), &after), 0);
+                ASSERT_EQ(after.st_mtim.tv_sec, before.st_mtim.tv_sec);
+                ASSERT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+                return;
+            }
+            case Action::RewriteParts: {
+                // Only the bytes the command writes, each range in one write, the rest untouched.
+                const int fd = ::open(slot.c_str(), O_WRONLY | O_CLOEXEC);
                 ASSERT_GE(fd, 0);
-                ASSERT_EQ(::write(fd, other.data(), other.size()),
-                          static_cast<ssize_t>(other.size()));
+                for (const ReplacedRange& range : ranges) {
+                    const auto offset = static_cast<off_t>(range.position - 1);
+                    ASSERT_EQ(::pwrite(fd, other.data() + offset, range.after.size(), offset),
+                              static_cast<ssize_t>(range.after.size()));
+                }
                 ::close(fd);
                 return;
             }
@@ -129,27 +225,75 @@ protected:
         }
     }
 
-    // The calls a load, for an undo the save before it, and the command make; how many come
-    // before the command's first; the number of the command's last look at the name (once every
-    // part is in) and of its last read (the last part read back).
+    // What a rewrite leaves in the file that held `base`.
+    [[nodiscard]] Bytes Rewritten(Action action, Bytes base) const {
+        if (action != Action::RewriteParts) {
+            return other;
+        }
+        for (const ReplacedRange& range : ranges) {
+            const auto offset = static_cast<std::ptrdiff_t>(range.position - 1);
+            std::copy_n(other.begin() + offset, range.after.size(), base.begin() + offset);
+        }
+        return base;
+    }
+
+    // The calls a load, for an undo the save before it, and the command make, by number: how
+    // many come before the command's first; its first read; the write of each range; its last
+    // look at the name, made while the last handle is open; and its last read, the last part
+    // read back through that handle.
     struct Calls {
         std::size_t before = 0;
         std::size_t total = 0;
-        std::size_t lastCheck = 0;
+        std::size_t firstRead = 0;
+        std::vector<std::size_t> writes;
+        std::size_t lastLook = 0;
         std::size_t lastRead = 0;
     };
 
+    // Counts the command's calls with no other program about, keeps the ranges it writes, and
+    // makes the other program's bytes differ from both what they replace and what replaces them
+    // in every byte of those ranges, so that a rewrite is always there to be seen.
     [[nodiscard]] Calls CountCalls(const Race& race) {
         ScriptedFileSystem dry;
         Calls calls;
         {
             Commander commander(dry, name, race);
             calls.before = dry.Calls().size();
-            static_cast<void>(commander.Run());
+            EXPECT_FALSE(commander.Run().has_value());
             calls.total = dry.Calls().size();
-            calls.lastCheck = dry.Numbers("look").back();
-            calls.lastRead = dry.Numbers("read").back();
+            ranges = commander.Record()->ranges;
         }
+        const std::vector<std::size_t> reads = dry.Numbers("read");
+        const auto own = std::upper_bound(reads.begin(), reads.end(), calls.before);
+        EXPECT_NE(own, reads.end());
+        calls.firstRead = *own;
+        for (const std::size_t write : dry.Numbers("write")) {
+            if (write > calls.before) {
+                calls.writes.push_back(write);
+            }
+        }
+        EXPECT_EQ(calls.writes.size(), ranges.size());
+        calls.lastLook = dry.Numbers("look").back();
+        calls.lastRead = reads.back();
+        // The read-back: every part, in order, through the last handle, after the last look.
+        std::vector<off_t> readBack;
+        for (const std::size_t read : reads) {
+            if (read > calls.lastLook) {
+                readBack.push_back(dry.Calls()[read - 1].offset);
+            }
+        }
+        std::vector<off_t> positions;
+        for (const ReplacedRange& range : ranges) {
+            positions.push_back(static_cast<off_t>(range.position - 1));
+            for (std::size_t i = 0; i < range.after.size(); ++i) {
+                std::uint8_t& byte = other[range.position - 1 + i];
+                while (byte == original[range.position - 1 + i] || byte == range.after[i]) {
+                    ++byte;
+                }
+            }
+        }
+        EXPECT_EQ(readBack, positions);
+        EXPECT_GT(calls.lastRead, calls.writes.back());
         WriteAll(path, original);
         return calls;
     }
@@ -198,11 +342,8 @@ protected:
 
     Bytes other;
     std::filesystem::path otherPath;
+    std::vector<ReplacedRange> ranges;  // what the command writes, in order
 };
-
-[[nodiscard]] bool Holds(const std::vector<SavePart>& parts, SavePart part) {
-    return std::find(parts.begin(), parts.end(), part) != parts.end();
-}
 
 // The bytes `file` should hold, given `base` (what it held before the command, or what another
 // program wrote over all of it) and what the report says went in and stayed: `to` is what the
@@ -224,16 +365,20 @@ protected:
     return base;
 }
 
-TEST_P(RaceTest, EveryReportMatchesTheBytes) {
+TEST_P(RaceTest, EveryReportMatchesTheBytesAndTheCalls) {
     const Race race = GetParam();
-    if (race.action == Action::Delete || race.action == Action::RenameAway) {
+    const Action action = race.action->action;
+    if (action == Action::Delete || action == Action::RenameAway) {
         SKIP_WITHOUT(DescriptorsOutliveNames);  // the test reads the file through a descriptor
     }
     const bool undo = race.command == Command::Undo;
     const Calls calls = CountCalls(race);
     ASSERT_GT(calls.total, calls.before);
+    EXPECT_LT(calls.lastLook, calls.lastRead) << "the bytes are what is looked at last";
     for (std::size_t call = calls.before + 1; call <= calls.total; ++call) {
-        SCOPED_TRACE("the other program acts before call " + std::to_string(call));
+        SCOPED_TRACE("the other program acts before call " + std::to_string(call) +
+                     " (the last look is call " + std::to_string(calls.lastLook) +
+                     ", the last read call " + std::to_string(calls.lastRead) + ")");
         std::filesystem::remove_all(folder);
         std::filesystem::create_directory(folder);
         WriteAll(path, original);
@@ -253,7 +398,7 @@ TEST_P(RaceTest, EveryReportMatchesTheBytes) {
             // name.
             first = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
             ASSERT_GE(first, 0);
-            files.Before(call, [&] { Act(race.action); });
+            files.Before(call, [&] { Act(action); });
             failure = commander.Run();
             record = commander.Record();
             EXPECT_EQ(files.OpenDescriptors(), record ? 2U : 1U)
@@ -269,28 +414,44 @@ TEST_P(RaceTest, EveryReportMatchesTheBytes) {
         const std::string report =
             failure ? "the report: " + FailureWords(*failure) : std::string("reported as done");
 
+        // Done only when the other program came after the last look at what it changed, and a
+        // failure that says what it did otherwise. A name is looked at last by the look made
+        // while the last handle is open; bytes by the read-back that follows it. A rewrite
+        // before the save's first read is the caller's to find (its look before the write); and
+        // between the first range's read and its write no file system can tell: there is no
+        // compare-and-write, so that one call is left out.
+        const bool changesBytes = Rewrites(action) || CutTo(action).has_value();
+        const std::size_t lastSeen = changesBytes ? calls.lastRead : calls.lastLook;
+        const bool beforeTheSave = !undo && Rewrites(action) && call <= calls.firstRead;
+        const bool unseeable = !undo && Rewrites(action) && call == calls.writes.front();
+        if (call <= lastSeen && !beforeTheSave && !unseeable) {
+            EXPECT_TRUE(failure.has_value())
+                << "the other program acted at or before the command's last look at what it "
+                   "changed, yet the command was reported as done";
+        }
+        if (failure) {
+            const std::vector<Failure>& reports = race.action->reports;
+            EXPECT_NE(std::find(reports.begin(), reports.end(), failure->kind), reports.end())
+                << report;
+        }
+
         EXPECT_EQ(ReadAll(otherPath), other) << "a byte went into another file";
+        if (PutsAnotherFile(action)) {
+            EXPECT_EQ(ReadAll(path), other) << "a byte went into the file now at the name";
+        }
         if (failure && failure->lengthenedBy) {
             const PartRange range = RangeOf(*failure->lengthenedBy);
             EXPECT_EQ(found.size(), range.position - 1 + range.width);
             EXPECT_EQ(failure->newSize, found.size());
-        }
-        // Done means in the file at the name: the other program can only have come after the
-        // command's last look at the name, or for a cut, after its last read-back. (A rewrite in
-        // place is judged by the bytes alone: one before the writes leaves them all in.)
-        if (race.action != Action::RewriteSameSize) {
-            const std::size_t lastProof = Truncates(race.action) ? calls.lastRead : calls.lastCheck;
-            EXPECT_TRUE(failure.has_value() || call > lastProof)
-                << "a command the other program undid meanwhile was reported as done";
         }
         if (failure && failure->ChangedTheFile()) {
             // No name leads to the file written any more: nothing is claimed saved; only then.
             // Without link counts, such a file may only be known to be another than the one at
             // the name, which claims no more; a file with a name is never said to be deleted.
             if (CountsLinks()) {
-                EXPECT_EQ(failure->kind == Failure::Deleted, Unlinks(race.action)) << report;
+                EXPECT_EQ(failure->kind == Failure::Deleted, Unlinks(action)) << report;
             } else if (failure->kind == Failure::Deleted) {
-                EXPECT_TRUE(Unlinks(race.action)) << report;
+                EXPECT_TRUE(Unlinks(action)) << report;
             }
         }
         if (failure && failure->kind == Failure::Deleted) {
@@ -303,17 +464,42 @@ TEST_P(RaceTest, EveryReportMatchesTheBytes) {
                                   "is in a file: what had been written went into the deleted "
                                   "file."));
         }
-        if (Truncates(race.action)) {
-            continue;  // a cut file's bytes are the other program's doing
-        }
-        if (race.action == Action::RewriteSameSize) {
-            if (call <= calls.lastRead) {
-                EXPECT_EQ(found, Expected(other, *record, failure ? &*failure : nullptr, undo))
-                    << report;
+
+        // What each range held just before the command wrote over it, which a save's record
+        // must name.
+        if (!failure && !undo && !unseeable) {
+            for (std::size_t i = 0; i < record->ranges.size(); ++i) {
+                const bool rewrittenFirst = Rewrites(action) && call <= calls.writes.at(i);
+                EXPECT_EQ(
+                    record->ranges[i].before,
+                    RangeIn(rewrittenFirst ? Rewritten(action, base) : base, record->ranges[i]))
+                    << "the record of the save names other bytes than those it replaced in "
+                       "range "
+                    << i + 1;
             }
+        }
+
+        if (const std::optional<std::size_t> cut = CutTo(action)) {
+            // Beyond the cut the bytes are the other program's doing; before it, the report's.
+            const Bytes expected = Expected(base, *record, failure ? &*failure : nullptr, undo);
+            const std::size_t kept = std::min(*cut, found.size());
+            EXPECT_TRUE(SameBytes(Bytes(found.begin(), found.begin() + kept),
+                                  Bytes(expected.begin(), expected.begin() + kept)))
+                << report;
             continue;
         }
-        EXPECT_EQ(found, Expected(base, *record, failure ? &*failure : nullptr, undo)) << report;
+        if (Rewrites(action)) {
+            const Bytes rewritten = Rewritten(action, base);
+            // After the last read the command writes nothing more.
+            EXPECT_TRUE(SameBytes(
+                found, call > calls.lastRead
+                           ? rewritten
+                           : Expected(rewritten, *record, failure ? &*failure : nullptr, undo)))
+                << report;
+            continue;
+        }
+        EXPECT_TRUE(SameBytes(found, Expected(base, *record, failure ? &*failure : nullptr, undo)))
+            << report;
     }
 }
 
@@ -322,29 +508,8 @@ void PrintTo(const Race& value, std::ostream* out) {
     *out << value.name;
 }
 
-const Race kRaces[] = {
-    {Command::Save, Action::RenameOver, "SaveRenameOver"},
-    {Command::Save, Action::ReplaceByCopy, "SaveReplaceByCopy"},
-    {Command::Save, Action::SymlinkSwap, "SaveSymlinkSwap"},
-    {Command::Save, Action::Delete, "SaveDelete"},
-    {Command::Save, Action::RenameAway, "SaveRenameAway"},
-    {Command::Save, Action::TruncateTo5000, "SaveTruncateTo5000"},
-    {Command::Save, Action::TruncateTo0, "SaveTruncateTo0"},
-    {Command::Save, Action::RewriteSameSize, "SaveRewriteSameSize"},
-    {Command::Save, Action::RewriteSameSize, "SaveRewriteSameSizeWithoutFills", false},
-    {Command::Undo, Action::RenameOver, "UndoRenameOver"},
-    {Command::Undo, Action::ReplaceByCopy, "UndoReplaceByCopy"},
-    {Command::Undo, Action::SymlinkSwap, "UndoSymlinkSwap"},
-    {Command::Undo, Action::Delete, "UndoDelete"},
-    {Command::Undo, Action::RenameAway, "UndoRenameAway"},
-    {Command::Undo, Action::TruncateTo5000, "UndoTruncateTo5000"},
-    {Command::Undo, Action::TruncateTo0, "UndoTruncateTo0"},
-    {Command::Undo, Action::RewriteSameSize, "UndoRewriteSameSize"},
-    {Command::Undo, Action::RewriteSameSize, "UndoRewriteSameSizeWithoutFills", false},
-};
-
-INSTANTIATE_TEST_SUITE_P(EachCall, RaceTest, ::testing::ValuesIn(kRaces),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(EachCall, RaceTest, ::testing::ValuesIn(AllRaces()),
+                         [](const auto& info) { return info.param.name; });
 
 class RewriteWordsTest : public SaveStateTest {
 protected:

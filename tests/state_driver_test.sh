@@ -142,6 +142,26 @@ refused "a copy renamed over it twice" "" 05000000 \
 refused "deleted and written again" "" 05000000 \
     sh -c 'cp "$0" "$0.copy" && rm "$0" && cat "$0.copy" >"$0" && rm "$0.copy"' "$round"
 
+# Without /proc a looked-at file cannot be opened: the load and the save refuse and say why,
+# and the file is not opened by its name instead. Needs a mount namespace of its own (root).
+if unshare -m true 2>/dev/null; then
+    head -c 6000 /dev/zero >"$folder/noproc.zst"
+    for command in "load" "save"; do
+        set -- "$folder/noproc.zst"
+        [[ $command == save ]] && set -- "$@" 1 2 3 00000000
+        message=$(unshare -m sh -c 'umount -l /proc && exec "$0" "$@"' "$driver" "$command" "$@" 2>&1 >/dev/null)
+        code=$?
+        if [[ $code != 1 || $message != *"/proc is not mounted"* ]]; then
+            printf 'FAIL: %s without /proc: exit %s, %q\n' "$command" "$code" "$message"
+            failures=$((failures + 1))
+        fi
+    done
+    cmp -s "$folder/noproc.zst" <(head -c 6000 /dev/zero) ||
+        { echo "FAIL: the save without /proc wrote into the file"; failures=$((failures + 1)); }
+else
+    echo "SKIP: no mount namespace of its own to run without /proc"
+fi
+
 if ((failures > 0)); then
     echo "$failures driver checks failed"
     exit 1

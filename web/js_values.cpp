@@ -60,23 +60,6 @@ val ValuesOf(const Process::EditorValues& values) {
     return result;
 }
 
-std::optional<Process::FileStamp> StampFrom(const val& stamp) {
-    if (stamp.isUndefined() || stamp.isNull()) {
-        return std::nullopt;
-    }
-    const auto milliseconds = static_cast<std::int64_t>(stamp["lastModified"].as<double>());
-    // Floor division, so that a time before 1970 splits the same way as one after.
-    std::int64_t seconds = milliseconds / 1000;
-    std::int64_t rest = milliseconds % 1000;
-    if (rest < 0) {
-        seconds -= 1;
-        rest += 1000;
-    }
-    return Process::FileStamp{.size = static_cast<std::uint64_t>(stamp["size"].as<double>()),
-                              .modifiedSeconds = seconds,
-                              .modifiedNanoseconds = rest * 1'000'000};
-}
-
 namespace {
 
 const char* KindName(Process::Step::Kind kind) {
@@ -112,6 +95,7 @@ val StepOf(const Process::Step& step) {
     result.set("kind", std::string(KindName(step.kind)));
     result.set("words", step.words);
     result.set("message", std::string(MessageName(step.message)));
+    result.set("discard", step.discard);
     return result;
 }
 

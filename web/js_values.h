@@ -3,13 +3,11 @@
 #include <emscripten/val.h>
 
 #include <cstdint>
-#include <optional>
 #include <string>
 #include <vector>
 
 #include "state/document/document.h"
 #include "state/format/editor_values.h"
-#include "state/format/file_stamp.h"
 #include "state/format/last_command.h"
 #include "state/words/phrase_book.h"
 
@@ -29,11 +27,8 @@ using emscripten::val;
 [[nodiscard]] Process::EditorValues ValuesFrom(const val& values);
 [[nodiscard]] val ValuesOf(const Process::EditorValues& values);
 
-// A browser File's { size, lastModified } (milliseconds) as a stamp: no device or inode, the
-// time split into seconds and nanoseconds. Null or undefined is nothing.
-[[nodiscard]] std::optional<Process::FileStamp> StampFrom(const val& stamp);
-
-// { kind: 'ask' | 'look' | 'write' | 'done', words, message: 'none' | 'error' | 'warning' }
+// { kind: 'ask' | 'look' | 'write' | 'done', words, message: 'none' | 'error' | 'warning',
+//   discard }
 [[nodiscard]] val StepOf(const Process::Step& step);
 
 [[nodiscard]] const char* CommandName(Process::LastCommand command);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "state/format/inventory.h"
+#include "state/format/places.h"
 #include "state/format/save_plan.h"
 #include "state/format/state_error.h"
 #include "state/words/fill_words.h"
@@ -29,14 +30,6 @@ val RangesOf(const Process::SaveRecord& record, bool undo) {
     return ranges;
 }
 
-std::vector<Process::SavePart> PartsOf(const Process::SaveRecord& record) {
-    std::vector<Process::SavePart> parts;
-    for (const Process::ReplacedRange& range : record.ranges) {
-        parts.push_back(range.part);
-    }
-    return parts;
-}
-
 val WithStep(const Process::Step& step) {
     val result = val::object();
     result.set("step", JsValues::StepOf(step));
@@ -56,6 +49,10 @@ std::string PageDocument::Since() const {
     return JsValues::CommandName(document_.Since());
 }
 
+val PageDocument::BeforeEditsAreLost() const {
+    return JsValues::StepOf(document_.BeforeEditsAreLost());
+}
+
 void PageDocument::Show(const val& values) {
     document_.Show(JsValues::ValuesFrom(values));
 }
@@ -68,13 +65,12 @@ val PageDocument::NextSaveLines() const {
     return JsValues::StringsOf(document_.NextSaveLines());
 }
 
-val PageDocument::Load(const std::string& name, const val& bytes, const val& stamp,
-                       const val& shown) {
+val PageDocument::Load(const std::string& name, const val& bytes, const val& shown) {
     try {
         const std::vector<std::uint8_t> file = JsValues::BytesOf(bytes);
         const Process::EditorValues texts = Process::ValuesOf(file, name);
-        document_.Loaded(name, texts, JsValues::StampFrom(stamp).value_or(Process::FileStamp{}),
-                         JsValues::ValuesFrom(shown), Process::InventoryBytesOf(file, name));
+        document_.Loaded(name, texts, {.size = file.size()}, JsValues::ValuesFrom(shown),
+                         Process::PlacesOf(file));
         return JsValues::StepOf({});
     } catch (const Process::StateError& error) {
         return JsValues::StepOf(document_.LoadFailed(error));
@@ -92,25 +88,35 @@ val PageDocument::Answer(bool save) {
     return JsValues::StepOf(document_.Answer(save));
 }
 
-val PageDocument::Looked(const val& stamp) {
-    return JsValues::StepOf(document_.Looked(JsValues::StampFrom(stamp)));
+std::optional<Process::Look> PageDocument::LookOf(const val& bytes) {
+    looked_.clear();
+    if (bytes.isNull()) {
+        return std::nullopt;
+    }
+    if (bytes.isUndefined()) {
+        return Process::Look{};
+    }
+    looked_ = JsValues::BytesOf(bytes);
+    return Process::Look{{.size = looked_.size()}, Process::PlacesOf(looked_)};
 }
 
-// The save goes into the file only at the size the last look found it: a file resized since then
-// was changed by another program, which the user has not been asked about.
-val PageDocument::SaveRanges(const val& bytes, bool whole) {
+val PageDocument::Looked(const val& bytes) {
+    return JsValues::StepOf(document_.Looked(LookOf(bytes)));
+}
+
+val PageDocument::NotWritten(const val& bytes) {
+    planned_.reset();
+    return JsValues::StepOf(document_.NotWritten(LookOf(bytes)));
+}
+
+// The look right before found the file at the size the document agreed to; a file the look
+// could not read cannot be planned for.
+val PageDocument::SaveRanges(bool whole) {
     const auto& pending = document_.Pending();
     if (!pending) {
         throw std::logic_error("PageDocument::SaveRanges without a save to write");
     }
-    std::vector<std::uint8_t> file = JsValues::BytesOf(bytes);
-    if (file.size() != pending->target.size) {
-        return Failed({.kind = Process::Failure::SizeChanged,
-                       .file = document_.FileName(),
-                       .size = pending->target.size,
-                       .newSize = file.size(),
-                       .saving = true});
-    }
+    std::vector<std::uint8_t> file = looked_;
     try {
         planned_ =
             Process::PlanSaveInto(file, pending->values, pending->format, document_.FileName());
@@ -119,6 +125,7 @@ val PageDocument::SaveRanges(const val& bytes, bool whole) {
     }
     val result = val::object();
     result.set("ranges", RangesOf(*planned_, false));
+    result.set("plannedFrom", JsValues::ArrayOf(looked_));
     if (whole) {
         Process::ApplyRecord(*planned_, file);
         result.set("file", JsValues::ArrayOf(file));
@@ -126,18 +133,18 @@ val PageDocument::SaveRanges(const val& bytes, bool whole) {
     return result;
 }
 
-val PageDocument::Written(const val& stampAfter, const val& bytesAfter) {
+val PageDocument::Written(const val& bytesAfter) {
     if (!planned_) {
         throw std::logic_error("PageDocument::Written without a planned save");
     }
     Process::SaveRecord record = std::move(*planned_);
     planned_.reset();
-    const std::optional<Process::FileStamp> stamp = JsValues::StampFrom(stampAfter);
     if (const auto failure = NotInFile(record, bytesAfter, false)) {
-        return JsValues::StepOf(document_.Failed(*failure, stamp));
+        return JsValues::StepOf(document_.Failed(*failure, LookOf(bytesAfter)));
     }
-    // A file the page cannot look at after the write counts as changed at the next save.
-    record.stamp = stamp.value_or(Process::FileStamp{});
+    // Bytes the page could not read back leave the file unknown: the next save asks.
+    const std::optional<Process::Look> after = LookOf(bytesAfter);
+    record.stamp = after ? after->stamp : Process::FileStamp{};
     return JsValues::StepOf(document_.Written(record));
 }
 
@@ -145,31 +152,32 @@ val PageDocument::StartUndo() {
     return JsValues::StepOf(document_.StartUndo());
 }
 
-val PageDocument::UndoRanges(const val& bytes) {
+val PageDocument::UndoRanges() {
     const auto& record = document_.LastSave();
     if (!record) {
         throw std::logic_error("PageDocument::UndoRanges without a save to undo");
     }
     try {
-        Process::CheckUndo(*record, JsValues::BytesOf(bytes));
+        Process::CheckUndo(*record, looked_);
     } catch (const Process::StateError& error) {
         return Failed(error);
     }
     val result = val::object();
     result.set("ranges", RangesOf(*record, true));
+    result.set("plannedFrom", JsValues::ArrayOf(looked_));
     return result;
 }
 
-val PageDocument::Undone(const val& stampAfter, const val& bytesAfter) {
+val PageDocument::Undone(const val& bytesAfter) {
     const auto& record = document_.LastSave();
     if (!record) {
         throw std::logic_error("PageDocument::Undone without a save to undo");
     }
-    const std::optional<Process::FileStamp> stamp = JsValues::StampFrom(stampAfter);
     if (const auto failure = NotInFile(*record, bytesAfter, true)) {
-        return JsValues::StepOf(document_.Failed(*failure, stamp));
+        return JsValues::StepOf(document_.Failed(*failure, LookOf(bytesAfter)));
     }
-    return JsValues::StepOf(document_.Undone(stamp.value_or(Process::FileStamp{})));
+    const std::optional<Process::Look> after = LookOf(bytesAfter);
+    return JsValues::StepOf(document_.Undone(after ? after->stamp : Process::FileStamp{}));
 }
 
 val PageDocument::Abandon(const std::string& message) {
@@ -191,8 +199,10 @@ std::optional<Process::StateFailure> PageDocument::NotInFile(const Process::Save
     if (bytesAfter.isUndefined()) {
         return std::nullopt;
     }
-    Process::StateFailure failure{
-        .file = document_.FileName(), .saving = !undo, .undoing = undo, .written = PartsOf(record)};
+    Process::StateFailure failure{.file = document_.FileName(),
+                                  .saving = !undo,
+                                  .undoing = undo,
+                                  .written = Process::PartsOf(record.ranges)};
     failure.flushed = failure.written.size();
     if (bytesAfter.isNull()) {
         failure.kind = Process::Failure::Deleted;
@@ -224,8 +234,4 @@ std::string PageDocument::AboutTitle() const {
 
 std::string PageDocument::AboutText() const {
     return Process::WindowWords(translate_).AboutText();
-}
-
-std::string PageDocument::NoLongerExists() const {
-    return Process::WindowWords(translate_).NoLongerExists(document_.ShownName());
 }

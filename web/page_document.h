@@ -3,8 +3,10 @@
 #include <emscripten/val.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/document/document.h"
 #include "state/format/save_record.h"
@@ -29,42 +31,46 @@ public:
     [[nodiscard]] bool CanSave() const { return document_.CanSave(); }
     [[nodiscard]] bool CanUndo() const { return document_.CanUndo(); }
     [[nodiscard]] std::string Since() const;
-    [[nodiscard]] std::string SaveChangesQuestion() const {
-        return document_.SaveChangesQuestion();
-    }
+    [[nodiscard]] val BeforeEditsAreLost() const;
     void Show(const val& values);
     // What the file's item and spell lists hold, and what the next save leaves there: arrays of
     // lines, empty while the document knows nothing of them.
     [[nodiscard]] val InventoryLines() const;
     [[nodiscard]] val NextSaveLines() const;
 
-    // --- Load: the file's name, its whole bytes and stamp, and what the page shows now.
-    [[nodiscard]] val Load(const std::string& name, const val& bytes, const val& stamp,
-                           const val& shown);
+    // --- Load: the file's name, its whole bytes, and what the page shows now.
+    [[nodiscard]] val Load(const std::string& name, const val& bytes, const val& shown);
     void LoadCancelled() { document_.LoadCancelled(); }
 
-    // --- Save.
+    // --- Save. The page has no inode or change time, and its times prove nothing: a look brings
+    // the file's whole bytes, and the document compares the bytes of its places.
     [[nodiscard]] val StartSave(const val& values, const std::string& decimalSeparator,
                                 const std::string& groupSeparator);
     [[nodiscard]] val Answer(bool save);
-    [[nodiscard]] val Looked(const val& stamp);
-    // For the Write step of a save: { ranges: [{ position, bytes }] } to write into the file whose
-    // bytes the page just read, with `whole` also { file } (those bytes with the save in them);
-    // or { step } when the save cannot go into them.
-    [[nodiscard]] val SaveRanges(const val& bytes, bool whole);
-    // The ranges are written: the file's stamp and bytes as the page read them right after the
-    // write. A part whose range no longer holds what the save wrote stops the save as written
-    // over by another program; null bytes, nothing at the handle, as the file deleted; undefined
-    // bytes, a file the page could not read, leave the save unchecked.
-    [[nodiscard]] val Written(const val& stampAfter, const val& bytesAfter);
+    // What a look at the handle read: the file's bytes; null when nothing is there any more,
+    // undefined when the page could not read it (a change, to ask about).
+    [[nodiscard]] val Looked(const val& bytes);
+    // For the Write step of a save: { ranges: [{ position, bytes }] } to write into the file as
+    // the last look read it, with `whole` also { file } (those bytes with the save in them); or
+    // { step } when the save cannot go into them. Before the write is closed, the page reads the
+    // file again and gives up the write when any byte differs from what the look read.
+    [[nodiscard]] val SaveRanges(bool whole);
+    // The page gave up the write before anything went in, since the file no longer held the
+    // bytes the write was planned from: `bytes` is what it read, taken as a new look.
+    [[nodiscard]] val NotWritten(const val& bytes);
+    // The ranges are written: the file's bytes as the page read them right after the write. A
+    // part whose range no longer holds what the save wrote stops the save as written over by
+    // another program; null bytes, nothing at the handle, as the file deleted; undefined bytes, a
+    // file the page could not read, leave the save unchecked and the next save asking.
+    [[nodiscard]] val Written(const val& bytesAfter);
 
-    // --- Undo Save.
+    // --- Undo Save: a look, then the write.
     [[nodiscard]] val StartUndo();
-    // For the Write step of an undo: { ranges } to put back into the file whose bytes the page
-    // just read, or { step } when another program changed them since the save.
-    [[nodiscard]] val UndoRanges(const val& bytes);
+    // For the Write step of an undo: { ranges } to put back into the file as the last look read
+    // it, or { step } when another program changed them since the save.
+    [[nodiscard]] val UndoRanges();
     // As Written, for the bytes the undo put back.
-    [[nodiscard]] val Undone(const val& stampAfter, const val& bytesAfter);
+    [[nodiscard]] val Undone(const val& bytesAfter);
 
     // A save or an undo the browser failed to read or write for: nothing was changed.
     [[nodiscard]] val Abandon(const std::string& message);
@@ -75,11 +81,11 @@ public:
     [[nodiscard]] std::string SpellBoxTip() const;
     [[nodiscard]] std::string AboutTitle() const;
     [[nodiscard]] std::string AboutText() const;
-    // The file gone from its name, for an undo that finds nothing to put its bytes back into.
-    [[nodiscard]] std::string NoLongerExists() const;
 
 private:
     [[nodiscard]] val Failed(const Process::StateFailure& failure);
+    // The look the page's bytes make: their size as the stamp, the bytes of the places.
+    [[nodiscard]] std::optional<Process::Look> LookOf(const val& bytes);
     // What the read-back right after the write of `record` found wrong, if anything.
     [[nodiscard]] std::optional<Process::StateFailure> NotInFile(const Process::SaveRecord& record,
                                                                  const val& bytesAfter,
@@ -88,4 +94,5 @@ private:
     Process::Translate translate_;
     Process::Document document_;
     std::optional<Process::SaveRecord> planned_;
+    std::vector<std::uint8_t> looked_;  // the file as the last look read it
 };

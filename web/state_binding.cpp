@@ -15,7 +15,7 @@ EMSCRIPTEN_BINDINGS(tolvrane_state) {
         .function("canSave", &PageDocument::CanSave)
         .function("canUndo", &PageDocument::CanUndo)
         .function("since", &PageDocument::Since)
-        .function("saveChangesQuestion", &PageDocument::SaveChangesQuestion)
+        .function("beforeEditsAreLost", &PageDocument::BeforeEditsAreLost)
         .function("show", &PageDocument::Show)
         .function("inventoryLines", &PageDocument::InventoryLines)
         .function("nextSaveLines", &PageDocument::NextSaveLines)
@@ -25,6 +25,7 @@ EMSCRIPTEN_BINDINGS(tolvrane_state) {
         .function("answer", &PageDocument::Answer)
         .function("looked", &PageDocument::Looked)
         .function("saveRanges", &PageDocument::SaveRanges)
+        .function("notWritten", &PageDocument::NotWritten)
         .function("written", &PageDocument::Written)
         .function("startUndo", &PageDocument::StartUndo)
         .function("undoRanges", &PageDocument::UndoRanges)
@@ -34,6 +35,5 @@ EMSCRIPTEN_BINDINGS(tolvrane_state) {
         .function("itemBoxTip", &PageDocument::ItemBoxTip)
         .function("spellBoxTip", &PageDocument::SpellBoxTip)
         .function("aboutTitle", &PageDocument::AboutTitle)
-        .function("aboutText", &PageDocument::AboutText)
-        .function("noLongerExists", &PageDocument::NoLongerExists);
+        .function("aboutText", &PageDocument::AboutText);
 }

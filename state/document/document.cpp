@@ -105,8 +105,13 @@ std::string Document::Title() const {
     return hasFile_ ? windowWords_.Title(shownName_) : windowWords_.AppName();
 }
 
-std::string Document::SaveChangesQuestion() const {
-    return windowWords_.SaveChangesQuestion(shownName_);
+Step Document::BeforeEditsAreLost() const {
+    if (!modified_) {
+        return {};
+    }
+    Step question{Step::Kind::Ask, windowWords_.SaveChangesQuestion(shownName_)};
+    question.discard = true;
+    return question;
 }
 
 void Document::Show(const EditorValues& values) {
@@ -231,8 +236,18 @@ Step Document::Looked(const std::optional<Look>& now) {
     return Next({Step::Kind::Write});
 }
 
+// A file that keeps changing under the write is being written by another program: after three
+// writes given up, the command ends with nothing written.
 Step Document::NotWritten(const std::optional<Look>& now) {
     Expect(Phase::Writing, "NotWritten");
+    constexpr int kGiveUps = 3;
+    if (++givenUp_ == kGiveUps) {
+        const StateFailure failure{.kind = Failure::BeingWritten, .file = name_};
+        failure_ = failure;
+        return Done(command_ == Command::Undo ? words_.NothingUndone(shownName_)
+                                              : words_.NothingSaved(shownName_),
+                    FailureWords(failure, translate_));
+    }
     phase_ = Phase::Looking;
     return Looked(now);
 }
@@ -244,8 +259,9 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
     if (command_ != Command::Save) {
         throw std::logic_error("Document::Written without a save");
     }
-    const bool keepUndo = record_ && !ChangesBytes(record) &&
-                          SameFile(record_->stamp, record.stamp) && !pending_->overChange;
+    // Another file at the name is a change the user agreed to, like any other: overChange is
+    // the one proof that the save went into the file the last record is for.
+    const bool keepUndo = record_ && !ChangesBytes(record) && !pending_->overChange;
     if (!keepUndo) {
         record_ = record;
     }
@@ -333,6 +349,7 @@ Step Document::Done(std::string status, std::string message, Step::Message kind,
     status_ = std::move(status);
     command_ = Command::None;
     phase_ = Phase::Idle;
+    givenUp_ = 0;
     pending_.reset();
     agreed_.reset();
     const Step::Message shown = message.empty() ? Step::Message::None : kind;

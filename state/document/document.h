@@ -23,7 +23,9 @@ namespace Process {
 // the command is done; then it shows the document's texts, title, status line and commands.
 struct Step {
     enum class Kind {
-        Ask,    // ask `words` with Save and Cancel, Cancel the default; then Answer()
+        Ask,    // ask `words` with Save and Cancel, Cancel the default; with `discard`, with Save,
+                // Discard and Cancel, Save the default; then Answer(), or for BeforeEditsAreLost()
+                // go on as the answer says
         Look,   // look at the file at the name now and read its places; then Looked()
         Write,  // write the save (Pending()) or the undo (LastSave()) into the file the last
                 // look found; then Written(), Undone(), NotWritten() or Failed()
@@ -34,7 +36,8 @@ struct Step {
     Kind kind = Kind::Done;
     std::string words{};
     Message message = Message::None;
-    bool done = false;  // Done: the save or the undo is in the file
+    bool done = false;     // Done: the save or the undo is in the file
+    bool discard = false;  // Ask: the edits may be let go
 
     bool operator==(const Step&) const = default;
 };
@@ -94,8 +97,11 @@ public:
     // While boxes are ticked: what the item list and the spell list hold after the next save, and
     // what its item fill replaces; nothing otherwise.
     [[nodiscard]] std::vector<std::string> NextSaveLines() const;
-    // The question before unsaved edits are lost: Save, Discard or Cancel, Save the default.
-    [[nodiscard]] std::string SaveChangesQuestion() const;
+    // Before unsaved edits are lost (a load over them, a drop, closing the view): nothing to ask
+    // (Done) when there are none, else "Save changes to NAME?" with Save, Discard and Cancel,
+    // Save the default. Save saves as StartSave does and goes on only once it is done; Discard
+    // goes on; Cancel stops.
+    [[nodiscard]] Step BeforeEditsAreLost() const;
 
     // The view now shows `values`: the marker is on when they differ from the file's. A box
     // still ticked after a load is a fill the next save makes to this file, so it counts.
@@ -119,7 +125,8 @@ public:
     // What a look at the name found, or nothing when nothing is there.
     [[nodiscard]] Step Looked(const std::optional<Look>& now);
     // The view gave up a write before any byte of it went in, since the file no longer held the
-    // bytes the write was planned from: `now` is what it found, taken as a new look.
+    // bytes the write was planned from: `now` is what it found, taken as a new look. The third
+    // in one command ends it: the file is being written by another program.
     [[nodiscard]] Step NotWritten(const std::optional<Look>& now);
     [[nodiscard]] const std::optional<PendingSave>& Pending() const { return pending_; }
     // The save is in the file: what it replaced and the stamp it left (record.stamp).
@@ -178,6 +185,7 @@ private:
     // The file as the look right before the write found it: what the file holds once the write
     // is in, but for the bytes written.
     Look basis_{};
+    int givenUp_ = 0;  // writes the view gave up in this command
 };
 
 }  // namespace Process

@@ -49,25 +49,41 @@ export async function bytesOf(file) {
   return new Uint8Array(await file.arrayBuffer());
 }
 
+// Asks for permission to write to the handle: to be called in the command's own event, before
+// any other await, since the browser asks the user only within a recent user action. A browser
+// without permissions to ask (a handle of the page's own storage) writes without asking.
+export function askToWrite(handle) {
+  if (typeof handle.requestPermission !== 'function') return Promise.resolve('granted');
+  return handle.requestPermission({ mode: 'readwrite' });
+}
+
+const sameBytes = (one, other) =>
+  one.length === other.length && one.every((byte, index) => byte === other[index]);
+
 // Writes each range's bytes at its 1-based position through one writable; nothing reaches the
-// file unless close() succeeds. A browser without permissions to ask (a handle of the page's own
-// storage) writes without asking.
-export async function writeRanges(handle, ranges) {
-  if (typeof handle.queryPermission === 'function' &&
-      (await handle.queryPermission({ mode: 'readwrite' })) !== 'granted' &&
-      (await handle.requestPermission({ mode: 'readwrite' })) !== 'granted') {
-    throw new DOMException('Permission to write was not given', 'NotAllowedError');
-  }
+// file unless close() succeeds. The browser writes into a copy of the file taken when the
+// writable is made and puts the copy in place on close, which would wipe out any write another
+// program made meanwhile: right before the close the file is read again, and when any byte
+// differs from `plannedFrom`, the writable is given up and the bytes found are returned. Returns
+// null once the write is in.
+export async function writeRanges(handle, ranges, plannedFrom) {
   const writable = await handle.createWritable({ keepExistingData: true });
+  let now;
   try {
     for (const range of ranges) {
       await writable.write({ type: 'write', position: range.position - 1, data: range.bytes });
     }
+    now = await bytesOf(await handle.getFile());
   } catch (error) {
     await writable.abort().catch(() => {});
     throw error;
   }
+  if (!sameBytes(now, plannedFrom)) {
+    await writable.abort();
+    return now;
+  }
   await writable.close();
+  return null;
 }
 
 // Offers the bytes as a download under the file's name.

@@ -21,6 +21,10 @@ const saveButton = () => ['save', pageSaid('saveButton')];
 const discardButton = () => ['discard', pageSaid('discardButton')];
 const cancelButton = () => ['cancel', pageSaid('cancelButton')];
 const tell = (message) => ask(message, [['ok', pageSaid('okButton')]], 'ok');
+// The document's question with the buttons and default it gives.
+const askStep = (step) => (step.discard
+  ? ask(step.words, [saveButton(), discardButton(), cancelButton()], 'save')
+  : ask(step.words, [saveButton(), cancelButton()], 'cancel'));
 
 // The browser's reason for a failure, to end a sentence of the page's: as the browser says it,
 // without its own full stop; for a write, a refused permission in the user's words.
@@ -33,8 +37,6 @@ const openFailed = (error) => failureText('Could not open "%1": %2.', '', reason
 const readFailed = (name, error) => failureText('Could not read "%1": %2.', name, reason(error));
 const writeFailed = (name, error, nothing) =>
   `${failureText('Could not write "%1": %2.', name, writeReason(error))} ${failureText(nothing)}`;
-
-const stampOf = (file) => ({ size: file.size, lastModified: file.lastModified });
 
 function showTitle() {
   document.title = doc.title().replace('[*]', doc.modified() ? '*' : '');
@@ -83,8 +85,7 @@ async function drive(step, write) {
   try {
     while (step.kind !== 'done') {
       if (step.kind === 'ask') {
-        const answer = await ask(step.words, [saveButton(), cancelButton()], 'cancel');
-        step = doc.answer(answer === 'save');
+        step = doc.answer((await askStep(step)) === 'save');
       } else if (step.kind === 'look') {
         step = doc.looked(await lookNow());
       } else {
@@ -97,96 +98,81 @@ async function drive(step, write) {
   return step;
 }
 
-// The file at the name now: nothing when it is gone; a file the page cannot look at counts as
-// changed, so the user is asked and the write then says why it cannot reach it. Without a handle
-// the page cannot look again, and the file is as the page read it.
+// The file at the name now, its whole bytes: null when it is gone; undefined when the page
+// cannot read it, which counts as changed, so the user is asked and the write then says why it
+// cannot reach it. Without a handle the page cannot look again, and the file is as the page read
+// it or last offered it.
 async function lookNow() {
-  if (!entry.handle) return stampOf(entry.file);
+  if (!entry.handle) return copy;
   try {
     const file = await files.fileNow(entry.handle);
-    return file ? stampOf(file) : null;
+    return file ? await files.bytesOf(file) : null;
   } catch {
-    return { size: 0, lastModified: 0 };
+    return undefined;
   }
 }
 
-// The file as a save's or an undo's write left it, read back for the document to check:
-// { stamp, bytes }. Both null when nothing is at the handle any more; bytes undefined when the
-// page cannot read them, which leaves the write unchecked, and stamp null when it cannot look,
-// which the next save asks about.
-async function fileAfterWrite(handle) {
-  let file;
+// The save's or undo's ranges written into the file the last look read, or the look's bytes
+// again when another program changed them meanwhile, for the document to look at afresh.
+async function writeInPlace(planned, nothing) {
+  let changed;
   try {
-    file = await files.fileNow(handle);
-  } catch {
-    return { stamp: null, bytes: undefined };
-  }
-  if (!file) return { stamp: null, bytes: null };
-  try {
-    return { stamp: stampOf(file), bytes: await files.bytesOf(file) };
-  } catch {
-    return { stamp: stampOf(file), bytes: undefined };
-  }
-}
-
-// The file's bytes right before a write: { bytes }, or { gone } or { failure } in words.
-async function bytesNow(handle) {
-  try {
-    const file = await files.fileNow(handle);
-    return file ? { bytes: await files.bytesOf(file) } : { gone: true };
+    changed = await files.writeRanges(entry.handle, planned.ranges, planned.plannedFrom);
   } catch (error) {
-    return { failure: readFailed(entry.file.name, error) };
+    return { step: doc.abandon(writeFailed(entry.file.name, error, nothing)) };
   }
+  return changed ? { step: doc.notWritten(changed) } : { bytes: await lookNow() };
 }
 
 async function writeSave() {
-  const { handle } = entry;
-  if (!handle) {
-    const planned = doc.saveRanges(copy, true);
+  if (!entry.handle) {
+    const planned = doc.saveRanges(true);
     if (planned.step) return planned.step;
     files.download(entry.file.name, planned.file);
     copy = planned.file;
-    return { ...doc.written(stampOf(entry.file), undefined), downloaded: true };
+    return { ...doc.written(planned.file), downloaded: true };
   }
-  const now = await bytesNow(handle);
-  if (now.gone) return doc.looked(null);
-  if (now.failure) return doc.abandon(now.failure);
-  const planned = doc.saveRanges(now.bytes, false);
+  const planned = doc.saveRanges(false);
   if (planned.step) return planned.step;
-  try {
-    await files.writeRanges(handle, planned.ranges);
-  } catch (error) {
-    return doc.abandon(writeFailed(entry.file.name, error, 'Nothing was written.'));
-  }
-  const after = await fileAfterWrite(handle);
-  return doc.written(after.stamp, after.bytes);
+  const written = await writeInPlace(planned, 'Nothing was written.');
+  return written.step ?? doc.written(written.bytes);
 }
 
 async function writeUndo() {
-  const { handle } = entry;
-  const now = await bytesNow(handle);
-  if (now.gone) return doc.abandon(doc.noLongerExists());
-  if (now.failure) return doc.abandon(now.failure);
-  const planned = doc.undoRanges(now.bytes);
+  const planned = doc.undoRanges();
   if (planned.step) return planned.step;
+  const written = await writeInPlace(planned, 'Nothing was put back.');
+  return written.step ?? doc.undone(written.bytes);
+}
+
+// Permission to write is asked for in the command's own event, before any other await (the
+// browser asks the user only within a recent user action), and before the look that plans the
+// write, so that a change made while the browser asks is found by that look. A refusal ends the
+// command with `nothing` written.
+async function withPermission(step, nothing) {
+  if (step.kind === 'done' || !entry?.handle) return step;
+  let answer;
   try {
-    await files.writeRanges(handle, planned.ranges);
+    answer = await files.askToWrite(entry.handle);
   } catch (error) {
-    return doc.abandon(writeFailed(entry.file.name, error, 'Nothing was put back.'));
+    answer = error;
   }
-  const after = await fileAfterWrite(handle);
-  return doc.undone(after.stamp, after.bytes);
+  if (answer === 'granted') return step;
+  const why = answer instanceof Error ? answer : new DOMException('', 'NotAllowedError');
+  return doc.abandon(writeFailed(entry.file.name, why, nothing));
 }
 
 async function save() {
   const format = numberFormat();
-  const step = await drive(doc.startSave(controls.values(), format.decimal, format.group), writeSave);
+  const first = doc.startSave(controls.values(), format.decimal, format.group);
+  const step = await drive(await withPermission(first, 'Nothing was written.'), writeSave);
   await showDone(step, step.downloaded ? pageSaid('downloaded', entry.file.name) : doc.status());
 }
 
 async function undoSave() {
   if (!entry?.handle) return;
-  await showDone(await drive(doc.startUndo(), writeUndo));
+  const first = doc.startUndo();
+  await showDone(await drive(await withPermission(first, 'Nothing was put back.'), writeUndo));
 }
 
 // A load that read nothing, for a reason of the browser's or none: the open file stays.
@@ -202,7 +188,7 @@ async function load(chosen) {
   } catch (error) {
     return loadNothing(readFailed(chosen.file.name, error));
   }
-  const step = doc.load(chosen.file.name, bytes, stampOf(chosen.file), controls.values());
+  const step = doc.load(chosen.file.name, bytes, controls.values());
   if (step.message === 'none') {
     entry = chosen;
     copy = bytes;
@@ -216,8 +202,9 @@ async function load(chosen) {
 
 // True when the page may go on: nothing unsaved, the edits saved, or the user let them go.
 async function maybeSave() {
-  if (!doc.modified()) return true;
-  const answer = await ask(doc.saveChangesQuestion(), [saveButton(), discardButton(), cancelButton()], 'save');
+  const question = doc.beforeEditsAreLost();
+  if (question.kind === 'done') return true;
+  const answer = await askStep(question);
   if (answer === 'save') {
     await save();
     return !doc.modified();
