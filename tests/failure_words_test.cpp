@@ -267,6 +267,13 @@ TEST(FailureWordsTest, ASaveReportClaimsNoMoreThanIsKnown) {
          R"("/saves/game.zst" was replaced by another file while it was being saved. Gold had )"
          R"(been written and flushed to disk, into the file that was at that name before. The )"
          R"(left hit points and the right hit points had not been written.)"},
+        {"a part changed since the last look, after gold was written",
+         Saving({.kind = Failure::ChangedSinceLook, .position = 5334, .part = LeftHitPoints},
+                {Gold}, 1, {LeftHitPoints, RightHitPoints}),
+         R"(Another program changed "/saves/game.zst" while it was being saved, after the editor )"
+         R"(last looked at it. The save stopped before writing over its change to the left hit )"
+         R"(points. Gold had been written and flushed to disk. The left hit points and the right )"
+         R"(hit points had not been written.)"},
         {"the first part partly written",
          Saving({.kind = Failure::Write, .code = System(EFBIG)}, {}, 0,
                 {LeftHitPoints, RightHitPoints}, PartlyWritten{Gold, 2}),

@@ -67,11 +67,15 @@ const ActionRow kActions[] = {
     {Action::RenameAway, "RenameAway", {Failure::Open}},
     {Action::TruncateTo5000, "TruncateTo5000", {Failure::SizeChanged, Failure::EndedEarly}},
     {Action::TruncateTo0, "TruncateTo0", {Failure::SizeChanged, Failure::EndedEarly}},
-    {Action::RewriteSameSize, "RewriteSameSize", {Failure::Overwritten, Failure::ChangedSinceSave}},
+    {Action::RewriteSameSize,
+     "RewriteSameSize",
+     {Failure::Overwritten, Failure::ChangedSinceSave, Failure::ChangedSinceLook}},
     {Action::RewriteKeepingTime,
      "RewriteKeepingTime",
-     {Failure::Overwritten, Failure::ChangedSinceSave}},
-    {Action::RewriteParts, "RewriteParts", {Failure::Overwritten, Failure::ChangedSinceSave}},
+     {Failure::Overwritten, Failure::ChangedSinceSave, Failure::ChangedSinceLook}},
+    {Action::RewriteParts,
+     "RewriteParts",
+     {Failure::Overwritten, Failure::ChangedSinceSave, Failure::ChangedSinceLook}},
 };
 
 struct Race {
@@ -330,7 +334,7 @@ protected:
     private:
         [[nodiscard]] SavedState Save() {
             return SaveState(name_, ValuesOf(race_), {}, files_,
-                             ExpectedFile{loaded_.file, loaded_.file.Stamp().size});
+                             ExpectedFile{loaded_.file, loaded_.file.Stamp().size, loaded_.places});
         }
 
         FileSystem& files_;
@@ -417,14 +421,13 @@ TEST_P(RaceTest, EveryReportMatchesTheBytesAndTheCalls) {
         // Done only when the other program came after the last look at what it changed, and a
         // failure that says what it did otherwise. A name is looked at last by the look made
         // while the last handle is open; bytes by the read-back that follows it. A rewrite
-        // before the save's first read is the caller's to find (its look before the write); and
-        // between the first range's read and its write no file system can tell: there is no
+        // before the save reads a range is found by comparing it with the load's bytes; between
+        // the first range's read and its write no file system can tell, since there is no
         // compare-and-write, so that one call is left out.
         const bool changesBytes = Rewrites(action) || CutTo(action).has_value();
         const std::size_t lastSeen = changesBytes ? calls.lastRead : calls.lastLook;
-        const bool beforeTheSave = !undo && Rewrites(action) && call <= calls.firstRead;
         const bool unseeable = !undo && Rewrites(action) && call == calls.writes.front();
-        if (call <= lastSeen && !beforeTheSave && !unseeable) {
+        if (call <= lastSeen && !unseeable) {
             EXPECT_TRUE(failure.has_value())
                 << "the other program acted at or before the command's last look at what it "
                    "changed, yet the command was reported as done";

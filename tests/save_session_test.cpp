@@ -766,6 +766,35 @@ protected:
     }
 };
 
+// Another program writes over gold after the look right before the save and before the save
+// reads gold's range: the save writes nothing, looks again and asks; agreed to, the save goes in
+// and Undo Save gives back the other program's gold.
+TEST_F(ScriptedSessionTest, AChangeAfterTheLastLookIsAskedAbout) {
+    const ScriptedFileSystem dry =
+        DryRun([](SaveSession& s) { static_cast<void>(s.Save(ValuesA(), {})); });
+    const auto writes = dry.Numbers("write");
+    ASSERT_FALSE(writes.empty());
+    const auto reads = dry.Numbers("read");
+    // The read of gold's range right before its write.
+    const auto goldRead = std::find_if(reads.rbegin(), reads.rend(),
+                                       [&](std::size_t read) { return read < writes.front(); });
+    ASSERT_NE(goldRead, reads.rend());
+    ScriptedFileSystem files;
+    files.Before(*goldRead, [&] { WriteKeepingTimes(kGoldPosition, {1, 2, 3, 4}); });
+    SaveSession scripted(files);
+    static_cast<void>(scripted.Load(name, {}));
+    const Process::Step asked = scripted.Save(ValuesA(), {});
+    EXPECT_EQ(asked.kind, Process::Step::Kind::Ask);
+    EXPECT_EQ(asked.words, kChangedSinceLoaded);
+    Bytes changed = original;
+    std::copy_n(Bytes{1, 2, 3, 4}.begin(), 4, changed.begin() + (kGoldPosition - 1));
+    EXPECT_TRUE(SameBytes(ReadAll(path), changed)) << "nothing written before the answer";
+    EXPECT_EQ(scripted.Answer(true), kDone);
+    EXPECT_TRUE(SameBytes(ReadAll(path), savedA));
+    EXPECT_EQ(scripted.Undo(), kDone);
+    EXPECT_TRUE(SameBytes(ReadAll(path), changed));
+}
+
 // A write that moves some bytes and then fails changed the file: the undo is used up, and the
 // file holds the session's own writes, so the next save does not ask about changes on disk.
 TEST_F(ScriptedSessionTest, PartlyWrittenSaveDropsTheUndo) {

@@ -294,6 +294,14 @@
         <translation>Die gespeicherten Bytes für %1 sind nicht mehr in der Datei.</translation>
     </message>
     <message>
+        <source>Another program changed &quot;%1&quot; while it was being saved, after the editor last looked at it.</source>
+        <translation>Ein anderes Programm hat „%1“ während des Speicherns geändert, nachdem der Editor die Datei zuletzt angesehen hatte.</translation>
+    </message>
+    <message>
+        <source>The save stopped before writing over its change to %1.</source>
+        <translation>Das Speichern wurde vor dem Schreiben angehalten, damit diese Änderung erhalten bleibt (%1).</translation>
+    </message>
+    <message>
         <source>Another program wrote into &quot;%1&quot; while it was being saved.</source>
         <translation>Ein anderes Programm hat während des Speicherns in „%1“ geschrieben.</translation>
     </message>

@@ -294,6 +294,14 @@
         <translation>Les octets enregistrés pour %1 ne sont plus dans le fichier.</translation>
     </message>
     <message>
+        <source>Another program changed &quot;%1&quot; while it was being saved, after the editor last looked at it.</source>
+        <translation>Un autre programme a modifié «&#xa0;%1&#xa0;» pendant l’enregistrement, après le dernier regard de l’éditeur sur le fichier.</translation>
+    </message>
+    <message>
+        <source>The save stopped before writing over its change to %1.</source>
+        <translation>L’enregistrement s’est arrêté avant d’écraser cette modification (%1).</translation>
+    </message>
+    <message>
         <source>Another program wrote into &quot;%1&quot; while it was being saved.</source>
         <translation>Un autre programme a écrit dans «&#xa0;%1&#xa0;» pendant l’enregistrement.</translation>
     </message>

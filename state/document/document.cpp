@@ -43,7 +43,8 @@ namespace {
 // undo; the file is then not as the editor left it, and the next save asks about it.
 [[nodiscard]] bool ByAnotherProgram(const StateFailure& failure) {
     return failure.kind == Failure::Replaced || failure.kind == Failure::SizeChanged ||
-           failure.kind == Failure::Overwritten || failure.kind == Failure::Deleted;
+           failure.kind == Failure::Overwritten || failure.kind == Failure::Deleted ||
+           failure.kind == Failure::ChangedSinceLook;
 }
 
 // The item list a save replaced, as it was right before the save wrote over it.
@@ -159,7 +160,7 @@ Step Document::StartSave(const EditorValues& values, const NumberFormat& format)
     command_ = Command::Save;
     failure_.reset();
     agreed_.reset();
-    pending_ = PendingSave{values, format, {}, false};
+    pending_ = PendingSave{values, format, {}, std::nullopt, false};
     std::vector<ReadAsOther> others;
     try {
         others = TextsReadAsOther(values, format);
@@ -232,6 +233,7 @@ Step Document::Looked(const std::optional<Look>& now) {
         return Next({Step::Kind::Ask, words_.ChangedOnDiskQuestion(shownName_, since_)});
     }
     pending_->target = now->stamp;
+    pending_->places = now->places;
     pending_->overChange = !asKnown;
     return Next({Step::Kind::Write});
 }

@@ -60,8 +60,10 @@ struct Look {
 struct PendingSave {
     EditorValues values;
     NumberFormat format;
-    // The file the write must reach: the one the last look found at the name, at its size there.
+    // The file the write must reach: the one the last look found at the name, at its size there,
+    // and the bytes of its places there, which each range must still hold right before its write.
     FileStamp target;
+    std::optional<Places> places;
     // The user agreed to write over another program's change to the file.
     bool overChange = false;
 };

@@ -124,10 +124,22 @@ private:
         return *main_;
     }
 
-    // The bytes the part's range holds now; for an undo, they must be the ones the save wrote.
+    // The bytes the part's range holds now; for a save, they must be the ones the caller's last
+    // look found, and for an undo the ones the save wrote.
     [[nodiscard]] std::span<const std::uint8_t> Found(StateFile& file, const ReplacedRange& part) {
         const std::span found = std::span(found_).first(part.after.size());
         file.Read(part.position, found);
+        if (purpose_ == PlanPurpose::Save && expected_ && expected_->places) {
+            const auto looked = BytesOf(*expected_->places, part.part);
+            if (!std::equal(found.begin(), found.end(), looked.begin(), looked.end())) {
+                // The change may have gone over the parts already written too.
+                throw StateError({.kind = Failure::ChangedSinceLook,
+                                  .file = name_,
+                                  .position = part.position,
+                                  .part = part.part,
+                                  .overwritten = Overwritten(file, plan_.first(written_))});
+            }
+        }
         if (purpose_ == PlanPurpose::Undo &&
             !std::equal(found.begin(), found.end(), part.after.begin(), part.after.end())) {
             // The change may have gone over the parts already put back too.

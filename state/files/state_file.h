@@ -9,6 +9,7 @@
 #include "state/files/file_system.h"
 #include "state/files/held_file.h"
 #include "state/format/layout.h"
+#include "state/format/places.h"
 #include "state/format/state_error.h"
 
 namespace Process {
@@ -17,6 +18,9 @@ namespace Process {
 struct ExpectedFile {
     const HeldFile& file;
     std::uint64_t size;
+    // For a save, the places as the caller's last look found them: a range that holds other bytes
+    // right before its write was changed by another program since, and is not written over.
+    std::optional<Places> places{};
 };
 
 // One open save state: a regular file that is at least as long as the last position the editor

@@ -44,6 +44,8 @@ namespace {
             return "written over";
         case Failure::Deleted:
             return "deleted";
+        case Failure::ChangedSinceLook:
+            return "changed since the look";
         case Failure::BeingWritten:
             return "being written";
         case Failure::NoProc:
@@ -62,6 +64,7 @@ namespace {
     switch (f.kind) {
         case Failure::EndedEarly:
         case Failure::ChangedSinceSave:
+        case Failure::ChangedSinceLook:
             return "at position " + std::to_string(f.position);
         case Failure::TooShort:
             return std::to_string(f.size) + " of " + std::to_string(f.minimum) + " bytes";

@@ -28,6 +28,8 @@ enum class Failure {
     Replaced,          // the name led to another file than the one loaded, saved or first opened
     SizeChanged,       // the file's size went from `size` to `newSize` while or since it was saved
     ChangedSinceSave,  // for an undo, the `part` at `position` no longer holds what the save wrote
+    ChangedSinceLook,  // for a save, the `part` at `position` no longer held what the last look
+                       // found, right before its write
     Overwritten,       // once written, the `overwritten` parts no longer held their new bytes
     Deleted,           // the file written was deleted meanwhile: no name leads to it any more
     BeingWritten,      // reads of the file kept finding other bytes: another program is writing it

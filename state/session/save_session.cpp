@@ -38,7 +38,7 @@ Step SaveSession::Undo() {
 Step SaveSession::Run(Step step) {
     while (step.kind == Step::Kind::Look || step.kind == Step::Kind::Write) {
         if (step.kind == Step::Kind::Look) {
-            step = LookAtName();
+            step = document_.Looked(LookNow());
         } else {
             step = document_.Pending() ? WriteSave() : WriteUndo();
         }
@@ -49,20 +49,20 @@ Step SaveSession::Run(Step step) {
 // A name that cannot be looked at for another reason (a folder made unreadable, say) counts as
 // changed, having no places: the user is asked, and the save then reports why it cannot reach
 // the file.
-Step SaveSession::LookAtName() {
+std::optional<Look> SaveSession::LookNow() {
     seen_.reset();
     lookFailure_.reset();
     Descriptor look(files_, files_.Look(document_.FileName().c_str()));
     if (look.get() < 0) {
         const int error = errno;
         if (error == ENOENT || error == ENOTDIR) {
-            return document_.Looked(std::nullopt);
+            return std::nullopt;
         }
         lookFailure_ = StateFailure{.kind = Failure::Open,
                                     .file = document_.FileName(),
                                     .code = std::error_code(error, std::generic_category()),
                                     .saving = true};
-        return document_.Looked(Look{});
+        return Look{};
     }
     FileSystem::Status status;
     if (files_.Stat(look.get(), status) != 0) {
@@ -70,11 +70,11 @@ Step SaveSession::LookAtName() {
                                     .file = document_.FileName(),
                                     .code = std::error_code(errno, std::generic_category()),
                                     .saving = true};
-        return document_.Looked(Look{});
+        return Look{};
     }
     const Look now{status.stamp, ReadPlaces(files_, look.get(), status)};
     seen_.emplace(std::move(look), status.stamp);
-    return document_.Looked(now);
+    return now;
 }
 
 // The save goes into the file the last look found, at the size it had then: the held file, or
@@ -89,11 +89,15 @@ Step SaveSession::WriteSave() {
     const HeldFile& target = intoHeld ? *held_ : *seen_;
     try {
         SavedState saved = SaveState(document_.FileName(), pending.values, pending.format, files_,
-                                     ExpectedFile{target, pending.target.size});
+                                     ExpectedFile{target, pending.target.size, pending.places});
         held_.emplace(std::move(saved.file));
         seen_.reset();
         return document_.Written(saved.record, saved.warning);
     } catch (const StateError& error) {
+        // Changed since the look, before anything went in: what is there now is a new look.
+        if (error.kind == Failure::ChangedSinceLook && !error.ChangedTheFile()) {
+            return document_.NotWritten(LookNow());
+        }
         if (error.ChangedTheFile() && !intoHeld) {
             held_ = std::move(seen_);
         }

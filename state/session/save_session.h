@@ -37,7 +37,8 @@ public:
 private:
     // Carries out the document's looks and writes until it asks or is done.
     [[nodiscard]] Step Run(Step step);
-    [[nodiscard]] Step LookAtName();
+    // The file at the name now, held as seen_; nothing when nothing is there.
+    [[nodiscard]] std::optional<Look> LookNow();
     [[nodiscard]] Step WriteSave();
     [[nodiscard]] Step WriteUndo();
     [[nodiscard]] Step Failed(const StateFailure& failure);

@@ -321,6 +321,16 @@ constexpr PluralText kLengthenedByUndo{
                    words.Say(QT_TRANSLATE_NOOP("FailureText",
                                                "The save's bytes for %1 are no longer there."),
                              {PartName(words, f.part)});
+        case Failure::ChangedSinceLook:
+            return words.Say(QT_TRANSLATE_NOOP("FailureText",
+                                               "Another program changed \"%1\" while it was "
+                                               "being saved, after the editor last looked at it."),
+                             {file}) +
+                   ' ' +
+                   words.Say(QT_TRANSLATE_NOOP("FailureText",
+                                               "The save stopped before writing over its change "
+                                               "to %1."),
+                             {PartName(words, f.part)});
         case Failure::Overwritten:
             return words.Say(
                 f.undoing ? QT_TRANSLATE_NOOP("FailureText",
