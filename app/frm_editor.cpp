@@ -461,11 +461,9 @@ void frmEditor::LoadChosen(const ChosenName& chosen) {
         Load(*fileName);
         return;
     }
-    dialogs_->ShowError(this, tr("The name of \"%1\" may have bytes that are not text (shown as "
-                                 "�), so the editor cannot be sure that it would open that "
-                                 "very file. Nothing was loaded. Rename the file, or give its "
-                                 "name on the command line.")
-                                  .arg(QDir::toNativeSeparators(chosen.Shown())));
+    const Process::WindowWords words(QtTranslation);
+    dialogs_->ShowError(this, QString::fromStdString(words.RefusedName(
+                                  QDir::toNativeSeparators(chosen.Shown()).toStdString())));
     OSdlg->Refused(chosen.Shown());
     SayNothingLoaded();
 }
@@ -473,7 +471,7 @@ void frmEditor::LoadChosen(const ChosenName& chosen) {
 // A refused file changes nothing but the folder the Open dialog starts in.
 void frmEditor::Load(const std::string& fileName) {
     const Process::Step step = RunBusy([&] { return session_.Load(fileName, CurrentValues()); });
-    if (session_.Doc().LastFailure()) {
+    if (!step.done) {
         OSdlg->Refused(QFile::decodeName(QByteArray::fromStdString(fileName)));
         Finish(step);
         return;

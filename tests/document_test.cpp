@@ -105,6 +105,7 @@ struct Row {
     Do what;
     // Before the call, another program rewrites the byte at this position of the test's bytes.
     std::optional<Position> otherWrite{};
+    bool download = false;  // for Load: the view can only offer a save as a download
     EditorValues values{};
     std::optional<FileStamp> stamp{};
     bool yes = true;
@@ -731,6 +732,25 @@ const Scenario kScenarios[] = {
        .step = Ask(kChangedSinceLoaded),
        .modified = true,
        .pending = Target{}}}},
+    // A view that cannot write into the file offers the save as a download: the status says
+    // where the values are, and no Undo Save can take it back.
+    {"SaveAsADownload",
+     {{.what = Do::Load, .download = true, .stamp = kAsLoaded, .title = kTitle, .status = kLoaded},
+      {.what = Do::Save,
+       .values = ValuesA(),
+       .step = Look(),
+       .modified = true,
+       .pending = Target{}},
+      {.what = Do::Look,
+       .stamp = kAsLoaded,
+       .step = Write(),
+       .modified = true,
+       .pending = Target{kAsLoaded}},
+      {.what = Do::Write,
+       .stamp = kAsSaved,
+       .status = "Your values are in the downloaded copy of slot1.zst. Replace the original with "
+                 "it to keep them."},
+      {.what = Do::Undo}}},
     // Times never decide: a touch, a rewrite outside the places and a byte changed and changed
     // back are no change; a place rewritten under the same stamp, times and all, is one.
     {"OnlyThePlacesBytesCount",
@@ -797,8 +817,9 @@ protected:
         }
         switch (row.what) {
             case Do::Load:
-                document.Loaded(kName, ValuesOf(file), *row.stamp, row.values, PlacesOf(file));
-                return {};
+                return document.Loaded(kName, ValuesOf(file), *row.stamp, row.values,
+                                       PlacesOf(file),
+                                       row.download ? SaveGoes::AsDownload : SaveGoes::InPlace);
             case Do::FailLoad:
                 return document.LoadFailed(*row.failure);
             case Do::CancelLoad:

@@ -680,7 +680,7 @@ TEST_F(SaveSessionTest, OnlyTheBytesOfThePlacesDecideWhatChangedOnDisk) {
         WriteAll(path, original);
         Backdate(path);
         SaveSession fresh;
-        ASSERT_EQ(fresh.Load(name, {}), Process::Step{});
+        ASSERT_TRUE(fresh.Load(name, {}).done);
         c.change();
         const Process::Step step = fresh.Save(ValuesA(), {});
         if (c.asked) {

@@ -10,6 +10,7 @@
 #include "state/format/places.h"
 #include "state/format/save_plan.h"
 #include "state/format/state_error.h"
+#include "state/words/failure_words.h"
 #include "state/words/fill_words.h"
 #include "state/words/window_words.h"
 #include "web/js_values.h"
@@ -65,13 +66,14 @@ val PageDocument::NextSaveLines() const {
     return JsValues::StringsOf(document_.NextSaveLines());
 }
 
-val PageDocument::Load(const std::string& name, const val& bytes, const val& shown) {
+val PageDocument::Load(const std::string& name, const val& bytes, const val& shown, bool inPlace) {
     try {
         const std::vector<std::uint8_t> file = JsValues::BytesOf(bytes);
         const Process::EditorValues texts = Process::ValuesOf(file, name);
-        document_.Loaded(name, texts, {.size = file.size()}, JsValues::ValuesFrom(shown),
-                         Process::PlacesOf(file));
-        return JsValues::StepOf({});
+        return JsValues::StepOf(
+            document_.Loaded(name, texts, {.size = file.size()}, JsValues::ValuesFrom(shown),
+                             Process::PlacesOf(file),
+                             inPlace ? Process::SaveGoes::InPlace : Process::SaveGoes::AsDownload));
     } catch (const Process::StateError& error) {
         return JsValues::StepOf(document_.LoadFailed(error));
     }
@@ -183,6 +185,21 @@ val PageDocument::Undone(const val& bytesAfter) {
 val PageDocument::Abandon(const std::string& message) {
     planned_.reset();
     return JsValues::StepOf(document_.Abandon(message));
+}
+
+val PageDocument::WriteFailed(const std::string& reason) {
+    planned_.reset();
+    return JsValues::StepOf(document_.Abandon(
+        Process::StateFailure{.kind = Process::Failure::Write, .reason = reason}));
+}
+
+std::string PageDocument::OpenFailed(const std::string& reason) const {
+    return Process::FailureWords({.kind = Process::Failure::Open, .reason = reason}, translate_);
+}
+
+std::string PageDocument::ReadFailed(const std::string& name, const std::string& reason) const {
+    return Process::FailureWords({.kind = Process::Failure::Read, .file = name, .reason = reason},
+                                 translate_);
 }
 
 // The page refuses before it writes, so the file is as the page read it.

@@ -38,8 +38,10 @@ public:
     [[nodiscard]] val InventoryLines() const;
     [[nodiscard]] val NextSaveLines() const;
 
-    // --- Load: the file's name, its whole bytes, and what the page shows now.
-    [[nodiscard]] val Load(const std::string& name, const val& bytes, const val& shown);
+    // --- Load: the file's name, its whole bytes, what the page shows now, and whether the page
+    // can write into the file (a file handle) or only offer a download.
+    [[nodiscard]] val Load(const std::string& name, const val& bytes, const val& shown,
+                           bool inPlace);
     void LoadCancelled() { document_.LoadCancelled(); }
 
     // --- Save. The page has no inode or change time, and its times prove nothing: a look brings
@@ -74,6 +76,11 @@ public:
 
     // A save or an undo the browser failed to read or write for: nothing was changed.
     [[nodiscard]] val Abandon(const std::string& message);
+    // A save or an undo whose write the browser refused or failed, for `reason` in its words.
+    [[nodiscard]] val WriteFailed(const std::string& reason);
+    // The words for a file the browser could not open or read, for `reason` in its words.
+    [[nodiscard]] std::string OpenFailed(const std::string& reason) const;
+    [[nodiscard]] std::string ReadFailed(const std::string& name, const std::string& reason) const;
 
     // --- Words the page shows around the document.
     [[nodiscard]] std::string PageSaid(const std::string& key, const std::string& arg) const;

@@ -38,10 +38,6 @@ constexpr std::array kTexts{
          QT_TRANSLATE_NOOP("WebPage",
                            "Undo Save needs a browser that writes into the file it opened "
                            "(Chromium, Chrome or Edge). Here Save downloads a copy instead.")},
-    Text{"downloaded",
-         QT_TRANSLATE_NOOP("WebPage",
-                           "Your values are in the downloaded copy of %1. Replace the original "
-                           "with it to keep them.")},
     Text{"writeRefused",
          QT_TRANSLATE_NOOP("WebPage", "the browser was not given permission to write it")},
     Text{"commandFailed", QT_TRANSLATE_NOOP("WebPage", "The command failed: %1")},

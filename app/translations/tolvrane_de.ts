@@ -142,6 +142,10 @@
         <source>The save of %1 was not undone; the file is unchanged.</source>
         <translation>Das Speichern von %1 wurde nicht rückgängig gemacht; die Datei ist unverändert.</translation>
     </message>
+    <message>
+        <source>Your values are in the downloaded copy of %1. Replace the original with it to keep them.</source>
+        <translation>Ihre Werte stehen in der heruntergeladenen Kopie von %1. Ersetzen Sie das Original durch diese Kopie, um sie zu behalten.</translation>
+    </message>
 </context>
 <context>
     <name>FailureText</name>
@@ -735,10 +739,6 @@
     <message>
         <source>Undo Save needs a browser that writes into the file it opened (Chromium, Chrome or Edge). Here Save downloads a copy instead.</source>
         <translation>„Speichern rückgängig machen“ braucht einen Browser, der in die geöffnete Datei schreibt (Chromium, Chrome oder Edge). Hier lädt Speichern stattdessen eine Kopie herunter.</translation>
-    </message>
-    <message>
-        <source>Your values are in the downloaded copy of %1. Replace the original with it to keep them.</source>
-        <translation>Ihre Werte stehen in der heruntergeladenen Kopie von %1. Ersetzen Sie das Original durch diese Kopie, um sie zu behalten.</translation>
     </message>
     <message>
         <source>the browser was not given permission to write it</source>

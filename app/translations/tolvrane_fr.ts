@@ -142,6 +142,10 @@
         <source>The save of %1 was not undone; the file is unchanged.</source>
         <translation>L’enregistrement de %1 n’a pas été annulé&#xa0;; le fichier est inchangé.</translation>
     </message>
+    <message>
+        <source>Your values are in the downloaded copy of %1. Replace the original with it to keep them.</source>
+        <translation>Vos valeurs sont dans la copie téléchargée de %1. Remplacez l’original par cette copie pour les garder.</translation>
+    </message>
 </context>
 <context>
     <name>FailureText</name>
@@ -735,10 +739,6 @@
     <message>
         <source>Undo Save needs a browser that writes into the file it opened (Chromium, Chrome or Edge). Here Save downloads a copy instead.</source>
         <translation>«&#xa0;Annuler l’enregistrement&#xa0;» nécessite un navigateur qui écrit dans le fichier qu’il a ouvert (Chromium, Chrome ou Edge). Ici, Enregistrer télécharge une copie à la place.</translation>
-    </message>
-    <message>
-        <source>Your values are in the downloaded copy of %1. Replace the original with it to keep them.</source>
-        <translation>Vos valeurs sont dans la copie téléchargée de %1. Remplacez l’original par cette copie pour les garder.</translation>
     </message>
     <message>
         <source>the browser was not given permission to write it</source>

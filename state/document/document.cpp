@@ -124,10 +124,12 @@ void Document::SetModified() {
     modified_ = hasFile_ && (!inFile_ || shown_ != *inFile_);
 }
 
-void Document::Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
-                      const EditorValues& shown, const std::optional<Places>& places) {
+Step Document::Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
+                      const EditorValues& shown, const std::optional<Places>& places,
+                      SaveGoes goes) {
     Expect(Phase::Idle, "Loaded");
     known_ = {stamp, places};
+    goes_ = goes;
     hasFile_ = true;
     name_ = name;
     shownName_ = ShownNameOf(name);
@@ -138,6 +140,7 @@ void Document::Loaded(const std::string& name, const EditorValues& texts, const 
     failure_.reset();
     SetModified();
     status_ = words_.Loaded(shownName_, shown_);
+    return {.kind = Step::Kind::Done, .done = true};
 }
 
 Step Document::LoadFailed(const StateFailure& failure) {
@@ -264,7 +267,9 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
     // Another file at the name is a change the user agreed to, like any other: overChange is
     // the one proof that the save went into the file the last record is for.
     const bool keepUndo = record_ && !ChangesBytes(record) && !pending_->overChange;
-    if (!keepUndo) {
+    if (goes_ == SaveGoes::AsDownload) {
+        record_.reset();  // a download is the user's to put in place, or not
+    } else if (!keepUndo) {
         record_ = record;
     }
     known_ = {record.stamp, basis_.places};
@@ -274,6 +279,9 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
     since_ = LastCommand::Save;
     inFile_ = WithTicksOf(StoredTexts(record), pending_->values);
     Show(*inFile_);
+    if (goes_ == SaveGoes::AsDownload) {
+        return Done(words_.Downloaded(shownName_), {}, Step::Message::None, true);
+    }
     std::string status = words_.Saved(shownName_, *inFile_);
     if (const std::optional<InventoryBytes> replacedList = ReplacedList(record)) {
         if (const std::string replaced =
@@ -345,6 +353,18 @@ Step Document::Abandon(const std::string& message) {
     const bool undoing = command_ == Command::Undo;
     return Done(undoing ? words_.NothingUndone(shownName_) : words_.NothingSaved(shownName_),
                 message);
+}
+
+Step Document::Abandon(StateFailure failure) {
+    if (phase_ == Phase::Idle) {
+        throw std::logic_error("Document::Abandon without a command");
+    }
+    failure.file = name_;
+    failure.undoing = command_ == Command::Undo;
+    failure.saving = !failure.undoing;
+    const std::string message = FailureWords(failure, translate_);
+    failure_ = std::move(failure);
+    return Abandon(message);
 }
 
 Step Document::Done(std::string status, std::string message, Step::Message kind, bool done) {

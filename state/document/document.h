@@ -56,6 +56,10 @@ struct Look {
 // changes no byte the editor shows or writes, and a rewrite can put them back.
 [[nodiscard]] bool ChangedOnDisk(const Look& before, const Look& now);
 
+// Where a view's save goes: into the file, or, where it cannot write into it (a browser without
+// file handles), into a download of the whole file, which no Undo Save can take back.
+enum class SaveGoes { InPlace, AsDownload };
+
 // A save the document has agreed to, for the view to write.
 struct PendingSave {
     EditorValues values;
@@ -91,7 +95,10 @@ public:
     // The texts and ticks the view is to show after a command.
     [[nodiscard]] const EditorValues& Shown() const { return shown_; }
     [[nodiscard]] bool CanSave() const { return HasFile() && phase_ == Phase::Idle; }
-    [[nodiscard]] bool CanUndo() const { return record_.has_value() && phase_ == Phase::Idle; }
+    [[nodiscard]] bool CanUndo() const {
+        return record_.has_value() && phase_ == Phase::Idle && goes_ == SaveGoes::InPlace;
+    }
+    [[nodiscard]] SaveGoes Goes() const { return goes_; }
     [[nodiscard]] LastCommand Since() const { return since_; }
     // What the file holds: a line for each kind of item, the unknown pairs, the free slots and the
     // spells; nothing while it is not known.
@@ -112,9 +119,11 @@ public:
     // --- Load. The view read the file `name` (a path, or a name alone), which is now the
     // document's: its three texts, its inventory's bytes and how the file was. `shown` is what
     // the view shows now; its ticks stay, and Shown() has the file's texts with them.
-    // `places` are the bytes of the file's places, from one consistent read.
-    void Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
-                const EditorValues& shown, const std::optional<Places>& places);
+    // `places` are the bytes of the file's places, from one consistent read; `goes` says where
+    // the view's saves of it go. The load is done.
+    Step Loaded(const std::string& name, const EditorValues& texts, const FileStamp& stamp,
+                const EditorValues& shown, const std::optional<Places>& places,
+                SaveGoes goes = SaveGoes::InPlace);
     // A load that read nothing: refused (the failure's words to show) or cancelled.
     [[nodiscard]] Step LoadFailed(const StateFailure& failure);
     void LoadCancelled();
@@ -131,7 +140,8 @@ public:
     // in one command ends it: the file is being written by another program.
     [[nodiscard]] Step NotWritten(const std::optional<Look>& now);
     [[nodiscard]] const std::optional<PendingSave>& Pending() const { return pending_; }
-    // The save is in the file: what it replaced and the stamp it left (record.stamp).
+    // The save is in the file, or in the download: what it replaced and the stamp it left
+    // (record.stamp).
     [[nodiscard]] Step Written(const SaveRecord& record,
                                const std::optional<StateFailure>& warning = std::nullopt);
 
@@ -151,6 +161,10 @@ public:
 
     // A command the view ends on its own (a write it could not start): nothing was saved.
     [[nodiscard]] Step Abandon(const std::string& message);
+    // The same for a failure of the view's own calls (a browser's write refused, say), worded
+    // as the library words its own: `failure` needs its kind and reason; the file and what the
+    // command had written, nothing, are the document's to add.
+    [[nodiscard]] Step Abandon(StateFailure failure);
 
 private:
     enum class Command { None, Save, Undo };
@@ -168,6 +182,7 @@ private:
     WindowWords windowWords_;
     InventoryWords inventoryWords_;
     bool hasFile_ = false;
+    SaveGoes goes_ = SaveGoes::InPlace;
     std::string name_;
     std::string shownName_;
     std::optional<EditorValues> inFile_;  // nothing after an undo, whose texts are not known

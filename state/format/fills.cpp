@@ -18,16 +18,22 @@ namespace {
 
 }  // namespace
 
+std::optional<std::size_t> ItemFillLeft(const EditorValues& values) {
+    for (std::size_t box = values.items.size(); box-- > 0;) {
+        if (values.items[box]) {
+            return box;
+        }
+    }
+    return std::nullopt;
+}
+
 // Every item fill clears the whole list before it writes, so of the ticked boxes only the last
 // one's fill is left: it is the only one worked out.
 FillOutcome ApplyFills(const EditorValues& values) {
     FillOutcome outcome;
     outcome.spells = values.spells;
-    for (std::size_t box = kItemBoxCount; box-- > 0;) {
-        if (values.items[box]) {
-            outcome.itemList = FilledList(kItemBoxFills[box]);
-            break;
-        }
+    if (const std::optional<std::size_t> box = ItemFillLeft(values)) {
+        outcome.itemList = FilledList(kItemBoxFills[*box]);
     }
     return outcome;
 }

@@ -20,4 +20,9 @@ struct FillOutcome {
 
 [[nodiscard]] FillOutcome ApplyFills(const EditorValues& values);
 
+// The item box whose fill a save leaves in the file: the last ticked, since the boxes are indexed
+// in the order a save fills from them and each fill replaces the whole list; nothing when no item
+// box is ticked.
+[[nodiscard]] std::optional<std::size_t> ItemFillLeft(const EditorValues& values);
+
 }  // namespace Process

@@ -52,6 +52,7 @@ struct StateFailure {
     Failure kind = Failure::Open;
     std::string file{};       // as the caller named it; empty for a refused text
     std::error_code code{};   // the system's reason, for the system-call kinds
+    std::string reason{};     // or a browser's, in its own words, where there is no system code
     bool folder = false;      // for NotRegularFile: the name leads to a folder
     bool forWriting = false;  // for Open: for a save's or an undo's writes, not a load or a look
     std::uint64_t size = 0;

@@ -14,10 +14,11 @@ SaveSession::SaveSession(FileSystem& files, Translate translate)
 Step SaveSession::Load(const std::string& fileName, const EditorValues& shown) {
     try {
         LoadedState loaded = LoadState(fileName, files_);
-        document_.Loaded(fileName, loaded.values, loaded.file.Stamp(), shown, loaded.places);
+        const Step done =
+            document_.Loaded(fileName, loaded.values, loaded.file.Stamp(), shown, loaded.places);
         held_.emplace(std::move(loaded.file));
         seen_.reset();
-        return {};
+        return done;
     } catch (const StateError& error) {
         return document_.LoadFailed(error);
     }

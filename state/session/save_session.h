@@ -26,7 +26,7 @@ public:
     void Show(const EditorValues& values) { document_.Show(values); }
 
     // Reads the three texts of `fileName`, which from now on is the document's file; `shown` is
-    // what the view shows now, whose ticks stay.
+    // what the view shows now, whose ticks stay. Done, with `done` once it is loaded.
     [[nodiscard]] Step Load(const std::string& fileName, const EditorValues& shown);
     void LoadCancelled() { document_.LoadCancelled(); }
 

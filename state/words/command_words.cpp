@@ -5,6 +5,7 @@
 #include <optional>
 #include <utility>
 
+#include "state/format/fills.h"
 #include "state/words/translation_marks.h"
 
 namespace Process {
@@ -31,17 +32,6 @@ constexpr std::array<const char*, kItemBoxCount> kItemFills{
     QT_TRANSLATE_NOOP("CommandWords", "Misc. & Jades"),
     QT_TRANSLATE_NOOP("CommandWords", "keys"),
 };
-
-// The item box whose fill a save leaves in the file: the last ticked, since the boxes are indexed
-// in the order a save fills from them and each fill replaces the whole list.
-[[nodiscard]] std::optional<std::size_t> ItemFillLeft(const EditorValues& values) {
-    for (std::size_t i = values.items.size(); i-- > 0;) {
-        if (values.items[i]) {
-            return i;
-        }
-    }
-    return std::nullopt;
-}
 
 }  // namespace
 
@@ -135,6 +125,13 @@ std::string CommandWords::NothingLoaded(const std::string& open) const {
                         : book_.Say(QT_TRANSLATE_NOOP("CommandWords",
                                                       "Nothing was loaded; %1 is still open."),
                                     {open});
+}
+
+std::string CommandWords::Downloaded(const std::string& file) const {
+    return book_.Say(QT_TRANSLATE_NOOP("CommandWords",
+                                       "Your values are in the downloaded copy of %1. Replace the "
+                                       "original with it to keep them."),
+                     {file});
 }
 
 std::string CommandWords::NothingSaved(const std::string& file) const {

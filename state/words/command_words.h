@@ -34,6 +34,8 @@ public:
 
     // `open` is the file still open, empty when there is none.
     [[nodiscard]] std::string NothingLoaded(const std::string& open) const;
+    // A save the view could only offer as a download of the whole file.
+    [[nodiscard]] std::string Downloaded(const std::string& file) const;
     [[nodiscard]] std::string NothingSaved(const std::string& file) const;
     [[nodiscard]] std::string NothingSavedGone(const std::string& file) const;
     [[nodiscard]] std::string NothingUndone(const std::string& file) const;

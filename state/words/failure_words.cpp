@@ -271,20 +271,25 @@ constexpr PluralText kLengthenedByUndo{
                             {file, Number(f.size)});
 }
 
+// Why a call failed: the system's reason, or the browser's.
+[[nodiscard]] std::string Why(const StateFailure& f) {
+    return f.code ? f.code.message() : f.reason;
+}
+
 [[nodiscard]] std::string WhatFailed(const PhraseBook& words, const StateFailure& f) {
     const std::string file = DisplayName(f.file);
     switch (f.kind) {
         case Failure::Open:
             if (const char* refused = OpenRefused(f)) {
-                return words.Say(refused, {file, f.code.message()});
+                return words.Say(refused, {file, Why(f)});
             }
-            return words.Say(SystemCallFailed(f.kind), {file, f.code.message()});
+            return words.Say(SystemCallFailed(f.kind), {file, Why(f)});
         case Failure::Examine:
         case Failure::Read:
         case Failure::Write:
         case Failure::Flush:
         case Failure::Close:
-            return words.Say(SystemCallFailed(f.kind), {file, f.code.message()});
+            return words.Say(SystemCallFailed(f.kind), {file, Why(f)});
         case Failure::EndedEarly:
             return words.Say(
                 QT_TRANSLATE_NOOP("FailureText",

@@ -29,6 +29,15 @@ std::string WindowWords::SaveChangesQuestion(const std::string& file) const {
     return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Save changes to %1?"), {file});
 }
 
+std::string WindowWords::RefusedName(const std::string& shown) const {
+    return book_.Say(QT_TRANSLATE_NOOP("frmEditor",
+                                       "The name of \"%1\" may have bytes that are not text "
+                                       "(shown as �), so the editor cannot be sure that it "
+                                       "would open that very file. Nothing was loaded. Rename the "
+                                       "file, or give its name on the command line."),
+                     {shown});
+}
+
 std::string WindowWords::NoLongerExists(const std::string& file) const {
     return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "%1 no longer exists."), {file});
 }

@@ -17,6 +17,9 @@ public:
     [[nodiscard]] std::string Title(const std::string& file) const;
     [[nodiscard]] std::string SaveChangesQuestion(const std::string& file) const;
     [[nodiscard]] std::string NoLongerExists(const std::string& file) const;
+    // A chosen or dropped name with bytes that are not text, shown as it was shown to the user:
+    // no load of it can be sure to open that very file.
+    [[nodiscard]] std::string RefusedName(const std::string& shown) const;
     [[nodiscard]] std::string AboutTitle() const;
     // The credits, a line each.
     [[nodiscard]] std::string AboutText() const;

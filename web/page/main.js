@@ -6,7 +6,7 @@ import * as controls from './controls.js';
 import { loadDocument } from './core.js';
 import * as files from './file-access.js';
 import { ask } from './questions.js';
-import { loadWords, numberFormat, trIn } from './words.js';
+import { loadWords, numberFormat } from './words.js';
 
 let doc = null;     // the library's document
 let entry = null;   // { handle, file } of the open file: handle null where the browser gives none
@@ -14,7 +14,6 @@ let copy = null;    // without a handle: the file's bytes as loaded, or as last 
 let busy = false;
 
 const pageSaid = (key, arg = '') => doc.pageSaid(key, arg);
-const failureText = (source, ...args) => trIn('FailureText', source, ...args);
 
 // The questions' buttons, each an answer and its caption.
 const saveButton = () => ['save', pageSaid('saveButton')];
@@ -32,11 +31,9 @@ const reason = (error) => String(error.message).trim().replace(/\.$/, '');
 const writeReason = (error) => (error.name === 'NotAllowedError' ? pageSaid('writeRefused') : reason(error));
 
 // The page's failures to open, read or write the file, in the words the library gives a failed
-// system call; a failed write also says that `nothing` was written or put back.
-const openFailed = (error) => failureText('Could not open "%1": %2.', '', reason(error));
-const readFailed = (name, error) => failureText('Could not read "%1": %2.', name, reason(error));
-const writeFailed = (name, error, nothing) =>
-  `${failureText('Could not write "%1": %2.', name, writeReason(error))} ${failureText(nothing)}`;
+// system call, with the browser's reason.
+const openFailed = (error) => doc.openFailed(reason(error));
+const readFailed = (name, error) => doc.readFailed(name, reason(error));
 
 function showTitle() {
   document.title = doc.title().replace('[*]', doc.modified() ? '*' : '');
@@ -44,7 +41,7 @@ function showTitle() {
 
 function showCommands() {
   controls.saveCommand.disabled = busy || !doc.canSave();
-  controls.undoCommand.disabled = busy || !entry?.handle || !doc.canUndo();
+  controls.undoCommand.disabled = busy || !doc.canUndo();
 }
 
 // What the file's lists hold and what the next save leaves, as the document words them.
@@ -53,11 +50,11 @@ function showInventory() {
 }
 
 // What the document says after a command, and its words in a message where it has any.
-async function showDone(step, status = doc.status()) {
+async function showDone(step) {
   controls.showValues(doc.shown());
   showTitle();
   showInventory();
-  controls.say(status, step.message === 'error');
+  controls.say(doc.status(), step.message === 'error');
   if (step.message !== 'none') await tell(step.words);
 }
 
@@ -114,12 +111,12 @@ async function lookNow() {
 
 // The save's or undo's ranges written into the file the last look read, or the look's bytes
 // again when another program changed them meanwhile, for the document to look at afresh.
-async function writeInPlace(planned, nothing) {
+async function writeInPlace(planned) {
   let changed;
   try {
     changed = await files.writeRanges(entry.handle, planned.ranges, planned.plannedFrom);
   } catch (error) {
-    return { step: doc.abandon(writeFailed(entry.file.name, error, nothing)) };
+    return { step: doc.writeFailed(writeReason(error)) };
   }
   return changed ? { step: doc.notWritten(changed) } : { bytes: await lookNow() };
 }
@@ -130,26 +127,26 @@ async function writeSave() {
     if (planned.step) return planned.step;
     files.download(entry.file.name, planned.file);
     copy = planned.file;
-    return { ...doc.written(planned.file), downloaded: true };
+    return doc.written(planned.file);
   }
   const planned = doc.saveRanges(false);
   if (planned.step) return planned.step;
-  const written = await writeInPlace(planned, 'Nothing was written.');
+  const written = await writeInPlace(planned);
   return written.step ?? doc.written(written.bytes);
 }
 
 async function writeUndo() {
   const planned = doc.undoRanges();
   if (planned.step) return planned.step;
-  const written = await writeInPlace(planned, 'Nothing was put back.');
+  const written = await writeInPlace(planned);
   return written.step ?? doc.undone(written.bytes);
 }
 
 // Permission to write is asked for in the command's own event, before any other await (the
 // browser asks the user only within a recent user action), and before the look that plans the
 // write, so that a change made while the browser asks is found by that look. A refusal ends the
-// command with `nothing` written.
-async function withPermission(step, nothing) {
+// command with nothing written.
+async function withPermission(step) {
   if (step.kind === 'done' || !entry?.handle) return step;
   let answer;
   try {
@@ -158,21 +155,20 @@ async function withPermission(step, nothing) {
     answer = error;
   }
   if (answer === 'granted') return step;
-  const why = answer instanceof Error ? answer : new DOMException('', 'NotAllowedError');
-  return doc.abandon(writeFailed(entry.file.name, why, nothing));
+  return doc.writeFailed(answer instanceof Error ? writeReason(answer) : pageSaid('writeRefused'));
 }
 
 async function save() {
   const format = numberFormat();
   const first = doc.startSave(controls.values(), format.decimal, format.group);
-  const step = await drive(await withPermission(first, 'Nothing was written.'), writeSave);
-  await showDone(step, step.downloaded ? pageSaid('downloaded', entry.file.name) : doc.status());
+  const step = await drive(await withPermission(first), writeSave);
+  await showDone(step);
 }
 
 async function undoSave() {
   if (!entry?.handle) return;
   const first = doc.startUndo();
-  await showDone(await drive(await withPermission(first, 'Nothing was put back.'), writeUndo));
+  await showDone(await drive(await withPermission(first), writeUndo));
 }
 
 // A load that read nothing, for a reason of the browser's or none: the open file stays.
@@ -188,13 +184,13 @@ async function load(chosen) {
   } catch (error) {
     return loadNothing(readFailed(chosen.file.name, error));
   }
-  const step = doc.load(chosen.file.name, bytes, controls.values());
-  if (step.message === 'none') {
+  const step = doc.load(chosen.file.name, bytes, controls.values(), Boolean(chosen.handle));
+  if (step.done) {
     entry = chosen;
     copy = bytes;
   }
   await showDone(step);
-  if (step.message === 'none') {
+  if (step.done) {
     controls.gold.focus();
     controls.gold.select();
   }
