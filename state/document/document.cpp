@@ -163,7 +163,7 @@ Step Document::StartSave(const EditorValues& values, const NumberFormat& format)
     command_ = Command::Save;
     failure_.reset();
     agreed_.reset();
-    pending_ = PendingSave{values, format, {}, std::nullopt, false};
+    pending_ = PendingSave{values, format, {}, std::nullopt, false, false};
     std::vector<ReadAsOther> others;
     try {
         others = TextsReadAsOther(values, format);
@@ -238,6 +238,7 @@ Step Document::Looked(const std::optional<Look>& now) {
     pending_->target = now->stamp;
     pending_->places = now->places;
     pending_->overChange = !asKnown;
+    pending_->intoKnown = SameFile(known_.stamp, now->stamp);
     return Next({Step::Kind::Write});
 }
 
@@ -337,7 +338,8 @@ Step Document::Failed(const StateFailure& failure, const std::optional<Look>& no
     inFile_.reset();
     SetModified();
     if (ByAnotherProgram(failure) || !now) {
-        known_.places.reset();  // not known: the next save asks
+        // The file the view holds now, whose bytes are not known: the next save asks.
+        known_ = {now ? now->stamp : known_.stamp, std::nullopt};
     } else {
         known_ = *now;
         since_ = undoing ? LastCommand::Undo : LastCommand::Save;

@@ -70,6 +70,9 @@ struct PendingSave {
     std::optional<Places> places;
     // The user agreed to write over another program's change to the file.
     bool overChange = false;
+    // The write goes into the file the last load, save or undo left, which a view may hold open;
+    // else into the other file the look found at the name.
+    bool intoKnown = false;
 };
 
 // One open save state as the editor knows it, without touching any file: its name, the texts and

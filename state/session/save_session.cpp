@@ -78,11 +78,12 @@ std::optional<Look> SaveSession::LookNow() {
     return now;
 }
 
-// The save goes into the file the last look found, at the size it had then: the held file, or
-// the other file the user agreed to write over.
+// The save goes into the file the document says, at the size the last look found: the held file,
+// or the other file the look found, which the user agreed to write over. After a failure that
+// changed that other file, it is the one the document knows, and is held from then on.
 Step SaveSession::WriteSave() {
     const PendingSave pending = *document_.Pending();
-    const bool intoHeld = held_ && held_->IsFileOf(pending.target) && !lookFailure_;
+    const bool intoHeld = pending.intoKnown && held_;
     if (!intoHeld && !seen_) {
         return Failed(lookFailure_.value_or(
             StateFailure{.kind = Failure::Replaced, .file = document_.FileName(), .saving = true}));

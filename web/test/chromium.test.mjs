@@ -6,41 +6,15 @@ import assert from 'node:assert/strict';
 import { readFileSync } from 'node:fs';
 import { after, before, describe, test } from 'node:test';
 import {
-  answer, chromium, differences, fileBytes, menu, nativeSave, offerFile, openPage, question,
-  saveState, serve, setText, status, writeAsAnotherProgram,
+  answer, chromium, chromiumPages, differences, fileBytes, loadedIn, menu, nativeSave, offerFile,
+  openPage, question, saveState, setText, status, statusStarts, writeAsAnotherProgram,
 } from './harness.mjs';
 
-let served;
-let browser;
-const pages = [];
-
-before(async () => {
-  served = await serve();
-  browser = await chromium();
-});
-after(async () => {
-  for (const page of pages) assert.deepEqual(page.outside, [], 'a request left the origin');
-  await browser?.close();
-  served?.server.close();
-});
-
-async function fresh(options) {
-  const page = await openPage(browser, served.origin, options);
-  pages.push(page);
-  return page;
-}
-
-// Waits until the status line tells the end of a command: 'Loaded', 'Saved' or 'Undid'.
-async function statusStarts(page, start) {
-  await page.waitForFunction((text) => document.getElementById('status').textContent.startsWith(text), {}, start);
-}
+const session = chromiumPages(after, before);
+const { fresh } = session;
 
 async function loaded(bytes, name = 'slot1.zst') {
-  const page = await fresh();
-  await offerFile(page, name, bytes);
-  await menu(page, 'menuFile', 'mnuFileLoad');
-  await statusStarts(page, 'Loaded');
-  return page;
+  return loadedIn(await fresh(), bytes, name);
 }
 
 describe('saving in place (File System Access, OPFS)', () => {
@@ -418,9 +392,9 @@ describe('keyboard, names and limits', () => {
 
   // Empty, and with a file's inventory and the lines of the next save shown.
   test('axe-core finds no violations', async () => {
-    const page = await browser.newPage();
+    const page = await session.browser.newPage();
     await page.setBypassCSP(true);
-    await page.goto(`${served.origin}/`);
+    await page.goto(`${session.served.origin}/`);
     await page.waitForSelector('body[data-ready="true"]');
     await page.addScriptTag({ content: readFileSync(new URL('../node_modules/axe-core/axe.min.js', import.meta.url), 'utf8') });
     const violations = async () => (await page.evaluate(() => window.axe.run())).violations.map((v) => `${v.id}: ${v.help}`);
@@ -441,11 +415,11 @@ describe('offline and elsewhere', () => {
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
     await page.evaluate(() => navigator.serviceWorker.ready);
-    const before = served.requests.length;
+    const before = session.served.requests.length;
     await page.setOfflineMode(true);
     await page.reload();
     await page.waitForSelector('body[data-ready="true"]');
-    assert.equal(served.requests.length, before, 'the offline reload reached the server');
+    assert.equal(session.served.requests.length, before, 'the offline reload reached the server');
 
     // Offline, a file still loads and saves, with the native library's bytes.
     const original = saveState(6000, 47);
@@ -456,7 +430,7 @@ describe('offline and elsewhere', () => {
     await menu(page, 'menuFile', 'mnuFileSave');
     await statusStarts(page, 'Saved');
     assert.equal(differences(await fileBytes(page, 'offline.zst'), nativeSave(original, '4242', '80', '120', '00000000')), null);
-    assert.equal(served.requests.length, before, 'the offline save reached the server');
+    assert.equal(session.served.requests.length, before, 'the offline save reached the server');
     await page.setOfflineMode(false);
   });
 
@@ -485,7 +459,7 @@ describe('offline and elsewhere', () => {
     ]) {
       const other = await chromium({ language });
       try {
-        const page = await openPage(other, served.origin);
+        const page = await openPage(other, session.served.origin);
         const captions = await page.$$eval('[data-tr]', (elements) => elements.map((e) => e.textContent).join('|'));
         assert.match(captions, caption);
         assert.equal(await page.$eval('html', (e) => e.lang), language.slice(0, 2));

@@ -1,5 +1,6 @@
 // What the browser tests share: a static server for the built page on 127.0.0.1 that records
 // every request, the installed browsers, and the native state driver's save for comparison.
+import assert from 'node:assert/strict';
 import { execFileSync } from 'node:child_process';
 import { mkdtempSync, readFileSync, writeFileSync } from 'node:fs';
 import { createServer } from 'node:http';
@@ -178,4 +179,39 @@ export function differences(a, b) {
   if (a.length !== b.length) return `lengths ${a.length} and ${b.length}`;
   const at = a.findIndex((byte, i) => byte !== b[i]);
   return at < 0 ? null : `first difference at offset ${at}`;
+}
+
+// One Chromium and one server for a test file's tests, started before them and stopped after,
+// once every page is checked to have sent no request outside the page's origin. `fresh` opens a
+// page of its own.
+export function chromiumPages(after, before) {
+  const session = { served: null, browser: null, pages: [] };
+  before(async () => {
+    session.served = await serve();
+    session.browser = await chromium();
+  });
+  after(async () => {
+    for (const page of session.pages) assert.deepEqual(page.outside, [], 'a request left the origin');
+    await session.browser?.close();
+    session.served?.server.close();
+  });
+  session.fresh = async (options) => {
+    const page = await openPage(session.browser, session.served.origin, options);
+    session.pages.push(page);
+    return page;
+  };
+  return session;
+}
+
+// Waits until the status line tells the end of a command: 'Loaded', 'Saved' or 'Undid'.
+export async function statusStarts(page, start) {
+  await page.waitForFunction((text) => document.getElementById('status').textContent.startsWith(text), {}, start);
+}
+
+// A page with NAME offered to the file picker and loaded.
+export async function loadedIn(page, bytes, name) {
+  await offerFile(page, name, bytes);
+  await menu(page, 'menuFile', 'mnuFileLoad');
+  await statusStarts(page, 'Loaded');
+  return page;
 }

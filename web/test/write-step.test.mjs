@@ -5,23 +5,11 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import {
-  answer, chromium, differences, fileBytes, menu, nativeSave, offerFile, openPage, question,
-  saveState, serve, setText, status,
+  answer, chromiumPages, differences, fileBytes, loadedIn, menu, nativeSave, question, saveState,
+  setText, status, statusStarts,
 } from './harness.mjs';
 
-let served;
-let browser;
-const pages = [];
-
-before(async () => {
-  served = await serve();
-  browser = await chromium();
-});
-after(async () => {
-  for (const page of pages) assert.deepEqual(page.outside, [], 'a request left the origin');
-  await browser?.close();
-  served?.server.close();
-});
+const { fresh } = chromiumPages(after, before);
 
 const changedQuestion = (name) => `${name} has changed on disk since it was loaded. Save your values over it anyway?`;
 const notSaved = (name) => `Nothing was saved; ${name} is unchanged.`;
@@ -31,17 +19,9 @@ const undid = (name) => `Undid the last save of ${name}`;
 const otherGold = [0x39, 0x30, 0, 0];
 const goldAt = 3975;
 
-async function statusStarts(page, start) {
-  await page.waitForFunction((text) => document.getElementById('status').textContent.startsWith(text), {}, start);
-}
-
 // A page with NAME loaded, that notes in window.events each question as it opens.
 async function loaded(bytes, name) {
-  const page = await openPage(browser, served.origin);
-  pages.push(page);
-  await offerFile(page, name, bytes);
-  await menu(page, 'menuFile', 'mnuFileLoad');
-  await statusStarts(page, 'Loaded');
+  const page = await loadedIn(await fresh(), bytes, name);
   await page.evaluate(() => {
     window.events = [];
     const dialog = document.getElementById('question');
