@@ -64,8 +64,8 @@ const sameBytes = (one, other) =>
 // file unless close() succeeds. The browser writes into a copy of the file taken when the
 // writable is made and puts the copy in place on close, which would wipe out any write another
 // program made meanwhile: right before the close the file is read again, and when any byte
-// differs from `plannedFrom`, the writable is given up and the bytes found are returned. Returns
-// null once the write is in.
+// differs from `plannedFrom`, or the file is gone, the writable is given up and { now } returned:
+// the bytes found, null for no file. Returns null once the write is in.
 export async function writeRanges(handle, ranges, plannedFrom) {
   const writable = await handle.createWritable({ keepExistingData: true });
   let now;
@@ -73,14 +73,15 @@ export async function writeRanges(handle, ranges, plannedFrom) {
     for (const range of ranges) {
       await writable.write({ type: 'write', position: range.position - 1, data: range.bytes });
     }
-    now = await bytesOf(await handle.getFile());
+    const file = await fileNow(handle);
+    now = file && (await bytesOf(file));
   } catch (error) {
     await writable.abort().catch(() => {});
     throw error;
   }
-  if (!sameBytes(now, plannedFrom)) {
+  if (!now || !sameBytes(now, plannedFrom)) {
     await writable.abort();
-    return now;
+    return { now };
   }
   await writable.close();
   return null;

@@ -118,7 +118,7 @@ async function writeInPlace(planned) {
   } catch (error) {
     return { step: doc.writeFailed(writeReason(error)) };
   }
-  return changed ? { step: doc.notWritten(changed) } : { bytes: await lookNow() };
+  return changed ? { step: doc.notWritten(changed.now) } : { bytes: await lookNow() };
 }
 
 async function writeSave() {
@@ -166,7 +166,6 @@ async function save() {
 }
 
 async function undoSave() {
-  if (!entry?.handle) return;
   const first = doc.startUndo();
   await showDone(await drive(await withPermission(first), writeUndo));
 }
