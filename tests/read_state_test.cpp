@@ -1,6 +1,9 @@
 #include <fcntl.h>
 
 #include <cerrno>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,6 +11,7 @@
 #include "scripted_file_system.h"
 #include "state/files/process.h"
 #include "state/format/inventory.h"
+#include "state/format/layout.h"
 #include "state/format/state_error.h"
 #include "system_features.h"
 
@@ -76,6 +80,50 @@ TEST_F(ReadStateTest, SetsTheTextsOnlyAndNeverWrites) {
     EXPECT_EQ(files.Count("close"), 1u);
     EXPECT_EQ(files.Count("close(look)"), 1u);
     EXPECT_EQ(files.OpenDescriptors(), 0u);
+}
+
+// Another program writing the file while it loads: the load shows values the file held at one
+// moment, from two reads that agree, and after three reads that disagree with the one before it
+// says the file is being written and loads nothing.
+TEST_F(ReadStateTest, TakesOnlyTwoReadsThatAgree) {
+    struct Case {
+        std::size_t writes;  // another program writes gold before this many of the reads
+        std::optional<std::string> gold;
+    };
+    const Case cases[] = {
+        {0, "-8"},  // as the file is: F8 FF FF FF
+        {1, "1"},   // changed once, then still: the later value
+        {2, "2"},
+        {3, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.writes) + " writes");
+        WriteAll(path, original);
+        Poke(kGoldPosition, {0xf8, 0xff, 0xff, 0xff});
+        ScriptedFileSystem files;
+        {
+            ScriptedFileSystem dry;
+            static_cast<void>(LoadState(name, dry));
+            const std::vector<std::size_t> reads = dry.Numbers("read");
+            ASSERT_EQ(reads.size(), 2U);
+            // Before the second read and every read after it that the script reaches.
+            for (std::size_t i = 0; i < c.writes; ++i) {
+                const std::size_t read = reads[1] + i;
+                const std::uint8_t gold = static_cast<std::uint8_t>(i + 1);
+                files.Before(read, [this, gold] { Poke(kGoldPosition, {gold, 0, 0, 0}); });
+            }
+        }
+        try {
+            const LoadedState loaded = LoadState(name, files);
+            ASSERT_TRUE(c.gold.has_value()) << "loaded though the reads kept disagreeing";
+            EXPECT_EQ(loaded.values.gold, *c.gold);
+            EXPECT_EQ(files.Count("read"), c.writes + 2);
+        } catch (const StateError& error) {
+            EXPECT_FALSE(c.gold.has_value()) << error.what();
+            EXPECT_EQ(error.kind, Failure::BeingWritten);
+            EXPECT_EQ(files.Count("read"), 4U);
+        }
+    }
 }
 
 // A load looks at the name, examines what it found, opens that file read-only, reads the span of
