@@ -144,8 +144,13 @@ void CheckRecord(const Process::SaveRecord& record, const Bytes& before, const B
 Process::FileStamp StampOf(const std::string& path) {
     struct stat info {};
     CHECK(::stat(path.c_str(), &info) == 0);
-    return {static_cast<std::uint64_t>(info.st_dev), static_cast<std::uint64_t>(info.st_ino),
-            static_cast<std::uint64_t>(info.st_size), info.st_mtim.tv_sec, info.st_mtim.tv_nsec};
+    return {static_cast<std::uint64_t>(info.st_dev),
+            static_cast<std::uint64_t>(info.st_ino),
+            static_cast<std::uint64_t>(info.st_size),
+            info.st_mtim.tv_sec,
+            info.st_mtim.tv_nsec,
+            info.st_ctim.tv_sec,
+            info.st_ctim.tv_nsec};
 }
 
 // An undo gives back the bytes before the save. Undoing the same save again finds the ranges
