@@ -12,6 +12,7 @@ let doc = null;     // the library's document
 let entry = null;   // { handle, file } of the open file: handle null where the browser gives none
 let copy = null;    // without a handle: the file's bytes as loaded, or as last downloaded
 let busy = false;
+let lookError = null;  // why the last look could not read the file, when it could not
 
 const pageSaid = (key, arg = '') => doc.pageSaid(key, arg);
 
@@ -100,11 +101,13 @@ async function drive(step, write) {
 // cannot reach it. Without a handle the page cannot look again, and the file is as the page read
 // it or last offered it.
 async function lookNow() {
+  lookError = null;
   if (!entry.handle) return copy;
   try {
     const file = await files.fileNow(entry.handle);
     return file ? await files.bytesOf(file) : null;
-  } catch {
+  } catch (error) {
+    lookError = error;
     return undefined;
   }
 }
@@ -129,6 +132,7 @@ async function writeSave() {
     copy = planned.file;
     return doc.written(planned.file);
   }
+  if (lookError) return doc.abandon(readFailed(entry.file.name, lookError));
   const planned = doc.saveRanges(false);
   if (planned.step) return planned.step;
   const written = await writeInPlace(planned);
@@ -136,6 +140,7 @@ async function writeSave() {
 }
 
 async function writeUndo() {
+  if (lookError) return doc.abandon(readFailed(entry.file.name, lookError));
   const planned = doc.undoRanges();
   if (planned.step) return planned.step;
   const written = await writeInPlace(planned);

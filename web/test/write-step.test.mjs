@@ -184,3 +184,28 @@ describe('permission to write', () => {
     assert.deepEqual(await events(page), [permission, `question: ${readAsOther}`, permission]);
   });
 });
+
+describe('a file the page cannot read', () => {
+  // As in the window, a file that cannot be looked at counts as changed: the user is asked, and
+  // a save agreed to then says why it cannot reach the file, writing nothing.
+  test('is asked about, then refused with the browser\'s reason', async () => {
+    const original = saveState(6000, 61);
+    const page = await loaded(original, 'unread.zst');
+    await setText(page, 'txtGold', '4242');
+    await page.evaluate(() => {
+      window.realGetFile = FileSystemFileHandle.prototype.getFile;
+      FileSystemFileHandle.prototype.getFile = async () => {
+        throw new DOMException('The file could not be read.', 'NotReadableError');
+      };
+    });
+    await menu(page, 'menuFile', 'mnuFileSave');
+    assert.equal(await question(page), changedQuestion('unread.zst'));
+    await answer(page, 'save');
+    assert.equal(await question(page), 'Could not read "unread.zst": The file could not be read.');
+    await answer(page, 'ok');
+    assert.equal(await status(page), notSaved('unread.zst'));
+    assert.equal(await page.title(), 'unread.zst* — Tolvrane Save State Editor');
+    await page.evaluate(() => { FileSystemFileHandle.prototype.getFile = window.realGetFile; });
+    assert.equal(differences(await fileBytes(page, 'unread.zst'), original), null);
+  });
+});
