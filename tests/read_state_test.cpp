@@ -109,7 +109,7 @@ TEST_F(ReadStateTest, TakesOnlyTwoReadsThatAgree) {
             // Before the second read and every read after it that the script reaches.
             for (std::size_t i = 0; i < c.writes; ++i) {
                 const std::size_t read = reads[1] + i;
-                const std::uint8_t gold = static_cast<std::uint8_t>(i + 1);
+                const auto gold = static_cast<std::uint8_t>(i + 1);
                 files.Before(read, [this, gold] { Poke(kGoldPosition, {gold, 0, 0, 0}); });
             }
         }

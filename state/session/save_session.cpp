@@ -14,7 +14,7 @@ SaveSession::SaveSession(FileSystem& files, Translate translate)
 Step SaveSession::Load(const std::string& fileName, const EditorValues& shown) {
     try {
         LoadedState loaded = LoadState(fileName, files_);
-        const Step done =
+        Step done =
             document_.Loaded(fileName, loaded.values, loaded.file.Stamp(), shown, loaded.places);
         held_.emplace(std::move(loaded.file));
         seen_.reset();
