@@ -132,6 +132,112 @@ TEST(PlanSaveTest, TheLastTickedItemBoxFillsTheList) {
     EXPECT_EQ(plan[2].after, Bytes(kAllSpellIds.begin(), kAllSpellIds.end()));
 }
 
+// Edited lists are written as the fills write theirs: the entries from the first slot, then
+// zeros; a ticked box's fill wins over the edits; an unedited list is not written at all.
+TEST(PlanSaveTest, WritesEditedListsPackedUnlessAFillIsTicked) {
+    std::vector<ItemPair> full;
+    for (std::size_t slot = 0; slot < kItemSlots; ++slot) {
+        full.push_back({static_cast<std::uint8_t>(slot % 9 + 1), 6});
+    }
+    struct ListCase {
+        const char* name;
+        std::optional<std::vector<ItemPair>> items;
+        std::optional<std::vector<std::uint8_t>> spells;
+        bool weaponsTicked;
+        Parts parts;
+        Bytes itemBytes;  // the item list's bytes when written
+    };
+    const ListCase cases[] = {
+        {"unedited",
+         std::nullopt,
+         std::nullopt,
+         false,
+         {SavePart::Gold, SavePart::LeftHitPoints, SavePart::RightHitPoints},
+         {}},
+        {"packed with an unknown pair",
+         std::vector<ItemPair>{{7, 1}, {99, 12}},
+         std::nullopt,
+         false,
+         {SavePart::Gold, SavePart::ItemList, SavePart::LeftHitPoints, SavePart::RightHitPoints},
+         [] {
+             Bytes bytes(kItemListWidth, 0);
+             bytes[0] = 7;
+             bytes[1] = 1;
+             bytes[2] = 99;
+             bytes[3] = 12;
+             return bytes;
+         }()},
+        {"empty",
+         std::vector<ItemPair>{},
+         std::vector<std::uint8_t>{},
+         false,
+         {SavePart::Gold, SavePart::SpellCount, SavePart::SpellList, SavePart::ItemList,
+          SavePart::LeftHitPoints, SavePart::RightHitPoints},
+         Bytes(kItemListWidth, 0)},
+        {"full",
+         full,
+         std::nullopt,
+         false,
+         {SavePart::Gold, SavePart::ItemList, SavePart::LeftHitPoints, SavePart::RightHitPoints},
+         [&full] {
+             Bytes bytes;
+             for (const ItemPair pair : full) {
+                 bytes.insert(bytes.end(), {pair.id, pair.kind});
+             }
+             return bytes;
+         }()},
+        {"a ticked fill wins",
+         std::vector<ItemPair>{{7, 1}},
+         std::nullopt,
+         true,
+         {SavePart::Gold, SavePart::ItemList, SavePart::LeftHitPoints, SavePart::RightHitPoints},
+         [] {
+             Bytes bytes(kItemListWidth, 0);
+             for (std::uint8_t id = 1; id <= 18; ++id) {
+                 bytes[2 * (id - 1)] = id;
+                 bytes[2 * (id - 1) + 1] = 1;
+             }
+             return bytes;
+         }()},
+    };
+    for (const ListCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        EditorValues values{"0", "0", "0"};
+        values.items[1] = c.weaponsTicked;
+        if (c.items) {
+            values.itemList = PackedList(*c.items);
+        }
+        if (c.spells) {
+            values.spellList = PackedSpells(*c.spells);
+        }
+        const std::vector<ReplacedRange> plan = PlanSave(values, {});
+        EXPECT_EQ(PartsOf(plan), c.parts);
+        for (const ReplacedRange& range : plan) {
+            if (range.part == SavePart::ItemList) {
+                EXPECT_EQ(range.after, c.itemBytes);
+            }
+            if (range.part == SavePart::SpellCount) {
+                EXPECT_EQ(range.after, Bytes{0});
+            }
+            if (range.part == SavePart::SpellList) {
+                EXPECT_EQ(range.after, Bytes(kSpellCount, 0));
+            }
+        }
+    }
+}
+
+TEST(PlanSaveTest, WritesAnEditedSpellListAsItsCountTheIdsThenZeros) {
+    EditorValues values{"0", "0", "0"};
+    values.spellList = PackedSpells(std::vector<std::uint8_t>{9, 2, 13});
+    const std::vector<ReplacedRange> plan = PlanSave(values, {});
+    ASSERT_EQ(PartsOf(plan), (Parts{SavePart::Gold, SavePart::SpellCount, SavePart::SpellList,
+                                    SavePart::LeftHitPoints, SavePart::RightHitPoints}));
+    EXPECT_EQ(plan[1].after, Bytes{3});
+    EXPECT_EQ(plan[2].after, (Bytes{9, 2, 13, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}));
+    values.spells = true;  // the spell fill wins
+    EXPECT_EQ(PlanSave(values, {})[1].after, Bytes{13});
+}
+
 TEST(PlanSaveTest, RefusesATextAsASaveDoes) {
     struct Refusal {
         EditorValues values;

@@ -6,6 +6,11 @@
 //       saves and prints "saved" and each range written as POSITION+LENGTH, runs COMMAND if given
 //       (to play another program changing the file), then undoes the save and prints "undone"
 //       and each range put back
+//   state-driver items FILE
+//       prints the 48 slots of the item list as "ID KIND", then the spell count byte, then the
+//       13 spell bytes on one line
+//   state-driver save-items FILE ITEMS SPELLS
+//       writes the lists (ITEMS: ID:KIND,...; SPELLS: ID,...; "-" for none) as the editor does
 //   state-driver hexvalue TEXT | unsignedword N | strict TEXT [DECIMAL GROUP]
 //   state-driver lenient TEXT | wordbytes NUMBER
 //
@@ -18,6 +23,7 @@
 #include <charconv>
 #include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <iostream>
@@ -29,6 +35,7 @@
 #include <vector>
 
 #include "state/files/process.h"
+#include "state/format/entries.h"
 #include "state/format/state_error.h"
 #include "state/numbers/decimal.h"
 #include "state/numbers/hex.h"
@@ -37,6 +44,7 @@
 #include "state/numbers/strict_number.h"
 #include "state/numbers/word.h"
 #include "state/session/save_session.h"
+#include "state/words/entry_words.h"
 #include "state/words/failure_words.h"
 
 namespace {
@@ -48,6 +56,8 @@ int Usage() {
     std::cerr << "usage: state-driver load FILE\n"
                  "       state-driver save FILE GOLD HPL HPR TICKS\n"
                  "       state-driver save-undo FILE GOLD HPL HPR TICKS [COMMAND ARGS...]\n"
+                 "       state-driver items FILE\n"
+                 "       state-driver save-items FILE ITEMS SPELLS\n"
                  "       state-driver hexvalue TEXT\n"
                  "       state-driver unsignedword N\n"
                  "       state-driver strict TEXT [DECIMAL GROUP]\n"
@@ -229,6 +239,89 @@ int SaveAndUndo(std::span<char*> args) {
     return 0;
 }
 
+// Decimal, as a script reads bytes; a uint8_t alone would print as a character.
+[[nodiscard]] unsigned Decimal(const std::uint8_t byte) {
+    return byte;
+}
+
+int Items(const std::string& fileName) {
+    const Process::Places places = Process::LoadState(fileName).places;
+    for (const Process::ItemPair pair : Process::SlotsOf(places.itemList)) {
+        std::cout << Decimal(pair.id) << ' ' << Decimal(pair.kind) << '\n';
+    }
+    std::cout << Decimal(places.spellCount[0]) << '\n';
+    const char* separator = "";
+    for (const std::uint8_t id : places.spellList) {
+        std::cout << separator << Decimal(id);
+        separator = " ";
+    }
+    std::cout << '\n';
+    return 0;
+}
+
+[[nodiscard]] std::optional<std::uint8_t> Byte(std::string_view text) {
+    if (text.empty() || !AllDigits(text)) {
+        return std::nullopt;
+    }
+    unsigned value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || value > std::numeric_limits<std::uint8_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint8_t>(value);
+}
+
+// The elements of `list` between its commas; "-" is a list of none. Nothing when an element
+// does not read as `read` reads it, an empty one (",,", a trailing comma) included.
+template <typename Element>
+[[nodiscard]] std::optional<std::vector<Element>> ListOf(
+    std::string_view list, std::optional<Element> (*read)(std::string_view)) {
+    std::vector<Element> elements;
+    if (list == "-") {
+        return elements;
+    }
+    for (;;) {
+        const std::size_t comma = list.find(',');
+        const auto element = read(list.substr(0, comma));
+        if (!element) {
+            return std::nullopt;
+        }
+        elements.push_back(*element);
+        if (comma == std::string_view::npos) {
+            return elements;
+        }
+        list.remove_prefix(comma + 1);
+    }
+}
+
+[[nodiscard]] std::optional<Process::ItemPair> Pair(std::string_view text) {
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos) {
+        return std::nullopt;
+    }
+    const auto id = Byte(text.substr(0, colon));
+    const auto kind = Byte(text.substr(colon + 1));
+    if (!id || !kind) {
+        return std::nullopt;
+    }
+    return Process::ItemPair{*id, *kind};
+}
+
+// Prints nothing on success, as `save` does.
+int SaveItems(std::span<char*> args) {
+    const auto items = ListOf<Process::ItemPair>(args[1], Pair);
+    const auto spells = ListOf<std::uint8_t>(args[2], Byte);
+    if (!items || !spells) {
+        return Usage();
+    }
+    try {
+        static_cast<void>(Process::SaveLists(args[0], *items, *spells));
+    } catch (const Process::EntryRefused& refused) {
+        return Refused(Process::EntryWords{}.Refused(refused.Refusal()));
+    }
+    return 0;
+}
+
 int Strict(std::span<char*> args) {
     Process::NumberFormat format;
     if (args.size() == 3) {
@@ -277,6 +370,12 @@ int Run(std::string_view command, std::span<char*> args) {
     }
     if (command == "save-undo" && args.size() >= 5) {
         return SaveAndUndo(args);
+    }
+    if (command == "items" && args.size() == 1) {
+        return Items(args[0]);
+    }
+    if (command == "save-items" && args.size() == 3) {
+        return SaveItems(args);
     }
     if (command == "hexvalue" && args.size() == 1) {
         std::cout << Process::HexValue(args[0]) << '\n';

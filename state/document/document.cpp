@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "state/format/display_name.h"
+#include "state/format/fills.h"
 #include "state/format/save_plan.h"
 #include "state/format/save_texts.h"
 #include "state/words/failure_words.h"
@@ -37,6 +38,23 @@ namespace {
     texts.items = ticks.items;
     texts.spells = ticks.spells;
     return texts;
+}
+
+[[nodiscard]] EditorValues WithListsOf(EditorValues values, const EditorValues& lists) {
+    values.itemList = lists.itemList;
+    values.spellList = lists.spellList;
+    return values;
+}
+
+[[nodiscard]] std::vector<std::uint8_t> Without(std::vector<std::uint8_t> spells,
+                                                const std::vector<std::size_t>& rows) {
+    std::vector<std::uint8_t> kept;
+    for (std::size_t row = 0; row < spells.size(); ++row) {
+        if (std::find(rows.begin(), rows.end(), row) == rows.end()) {
+            kept.push_back(spells[row]);
+        }
+    }
+    return kept;
 }
 
 // Only another program replaces, resizes, writes over or deletes the file under a save or an
@@ -81,7 +99,9 @@ Document::Document(Translate translate)
     : translate_(std::move(translate)),
       words_(translate_),
       windowWords_(translate_),
-      inventoryWords_(translate_) {}
+      inventoryWords_(translate_),
+      entryWords_(translate_),
+      status_(windowWords_.FirstUse()) {}
 
 std::vector<std::string> Document::InventoryLines() const {
     return known_.places ? inventoryWords_.Lines(InventoryOf(InventoryBytesOf(*known_.places)))
@@ -93,8 +113,11 @@ std::vector<std::string> Document::NextSaveLines() const {
         return {};
     }
     const InventoryBytes inventory = InventoryBytesOf(*known_.places);
+    const InventoryBytes edited{
+        .spellCount = shown_.spellList ? shown_.spellList->count : inventory.spellCount,
+        .itemList = shown_.itemList.value_or(inventory.itemList)};
     std::vector<std::string> lines{
-        inventoryWords_.After(InventoryAfter(InventoryOf(inventory), shown_))};
+        inventoryWords_.After(InventoryAfter(InventoryOf(edited), shown_))};
     if (std::string replaces = inventoryWords_.Replaces(ReplacedBy(inventory, shown_));
         !replaces.empty()) {
         lines.push_back(std::move(replaces));
@@ -116,7 +139,7 @@ Step Document::BeforeEditsAreLost() const {
 }
 
 void Document::Show(const EditorValues& values) {
-    shown_ = values;
+    shown_ = WithListsOf(values, shown_);
     SetModified();
 }
 
@@ -163,7 +186,7 @@ Step Document::StartSave(const EditorValues& values, const NumberFormat& format)
     command_ = Command::Save;
     failure_.reset();
     agreed_.reset();
-    pending_ = PendingSave{values, format, {}, std::nullopt, false, false};
+    pending_ = PendingSave{shown_, format, {}, std::nullopt, false, false};
     std::vector<ReadAsOther> others;
     try {
         others = TextsReadAsOther(values, format);
@@ -278,8 +301,10 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
         Apply(record, *known_.places);
     }
     since_ = LastCommand::Save;
+    // The lists are in the file now, as the places say.
     inFile_ = WithTicksOf(StoredTexts(record), pending_->values);
-    Show(*inFile_);
+    shown_ = *inFile_;
+    SetModified();
     if (goes_ == SaveGoes::AsDownload) {
         return Done(words_.Downloaded(shownName_), {}, Step::Message::None, true);
     }
@@ -315,6 +340,7 @@ Step Document::Undone(const FileStamp& stamp, const std::optional<StateFailure>&
     if (known_.places) {
         Apply(*record_, *known_.places, true);
     }
+    ShowListsOf(*record_);
     record_.reset();
     inFile_.reset();
     SetModified();
@@ -378,6 +404,321 @@ Step Document::Done(std::string status, std::string message, Step::Message kind,
     agreed_.reset();
     const Step::Message shown = message.empty() ? Step::Message::None : kind;
     return {Step::Kind::Done, std::move(message), shown, done};
+}
+
+// --- The lists entry by entry.
+
+std::optional<ItemList> Document::FileItems() const {
+    return known_.places ? std::optional(known_.places->itemList) : std::nullopt;
+}
+
+std::optional<SpellList> Document::FileSpells() const {
+    return known_.places
+               ? std::optional(SpellList{known_.places->spellCount[0], known_.places->spellList})
+               : std::nullopt;
+}
+
+ItemList Document::ShownItems() const {
+    if (const FillOutcome fills = ApplyFills(shown_); fills.itemList) {
+        return *fills.itemList;
+    }
+    return shown_.itemList.value_or(FileItems().value_or(ItemList{}));
+}
+
+SpellList Document::ShownSpells() const {
+    if (shown_.spells) {
+        return PackedSpells(kAllSpellIds);
+    }
+    return shown_.spellList.value_or(FileSpells().value_or(SpellList{}));
+}
+
+std::vector<std::string> Document::ItemRows() const {
+    std::vector<std::string> rows;
+    if (hasFile_) {
+        for (const ItemPair pair : SlotsOf(ShownItems())) {
+            rows.push_back(entryWords_.Item(pair));
+        }
+    }
+    return rows;
+}
+
+std::vector<std::string> Document::ItemRowNames() const {
+    std::vector<std::string> names;
+    if (hasFile_) {
+        const std::array<ItemPair, kItemSlots> slots = SlotsOf(ShownItems());
+        for (std::size_t slot = 0; slot < slots.size(); ++slot) {
+            names.push_back(entryWords_.Slot(slot + 1, slots[slot]));
+        }
+    }
+    return names;
+}
+
+std::vector<std::string> Document::SpellRows() const {
+    std::vector<std::string> rows;
+    if (hasFile_) {
+        const std::vector<std::uint8_t> spells = SpellsOf(ShownSpells());
+        for (auto spell = spells.begin(); spell != spells.end(); ++spell) {
+            rows.push_back(
+                entryWords_.Spell(*spell, std::find(spells.begin(), spell, *spell) != spell));
+        }
+    }
+    return rows;
+}
+
+std::string Document::ItemsNote() const {
+    if (const std::optional<std::size_t> box = ItemFillLeft(shown_); box && hasFile_) {
+        return entryWords_.FillReplaces(*box);
+    }
+    const std::optional<ItemList> inFile = FileItems();
+    if (!shown_.itemList && inFile && !IsPacked(*inFile)) {
+        return entryWords_.HasGaps();
+    }
+    return {};
+}
+
+std::string Document::SpellsNote() const {
+    if (shown_.spells && hasFile_) {
+        return entryWords_.SpellFillWrites();
+    }
+    const std::optional<SpellList> inFile = FileSpells();
+    if (!shown_.spellList && inFile && inFile->count > kSpellCount) {
+        return entryWords_.SpellCountPast(inFile->count);
+    }
+    return {};
+}
+
+std::optional<std::string> Document::ItemEditRefused() const {
+    if (!hasFile_) {
+        return windowWords_.FirstUse();
+    }
+    if (const std::optional<std::size_t> box = ItemFillLeft(shown_)) {
+        return entryWords_.Refused(EntryRefusal::ItemFillTicked, *box);
+    }
+    if (!shown_.itemList && !FileItems()) {
+        return entryWords_.Refused(EntryRefusal::ListsNotKnown);
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> Document::SpellEditRefused() const {
+    if (!hasFile_) {
+        return windowWords_.FirstUse();
+    }
+    if (shown_.spells) {
+        return entryWords_.Refused(EntryRefusal::SpellFillTicked);
+    }
+    if (!shown_.spellList && !FileSpells()) {
+        return entryWords_.Refused(EntryRefusal::ListsNotKnown);
+    }
+    return std::nullopt;
+}
+
+std::vector<std::string> Document::KindNames() const {
+    std::vector<std::string> names;
+    for (std::uint8_t kind = 0; kind < kItemKinds; ++kind) {
+        names.push_back(entryWords_.Kind(kind));
+    }
+    return names;
+}
+
+std::vector<std::string> Document::ItemChoices(std::uint8_t kind) const {
+    std::vector<std::string> choices;
+    for (const std::uint8_t id : IdsOf(kind)) {
+        choices.push_back(entryWords_.Item({id, kind}));
+    }
+    return choices;
+}
+
+std::vector<std::uint8_t> Document::SpellsToLearn() const {
+    const std::vector<std::uint8_t> known = SpellsOf(ShownSpells());
+    std::vector<std::uint8_t> left;
+    for (const std::uint8_t spell : kAllSpellIds) {
+        if (std::find(known.begin(), known.end(), spell) == known.end()) {
+            left.push_back(spell);
+        }
+    }
+    return left;
+}
+
+bool Document::MayEditItems() {
+    if (const std::optional<std::string> refused = ItemEditRefused()) {
+        status_ = *refused;
+        return false;
+    }
+    return true;
+}
+
+bool Document::MayEditSpells() {
+    if (const std::optional<std::string> refused = SpellEditRefused()) {
+        status_ = *refused;
+        return false;
+    }
+    return true;
+}
+
+std::optional<std::size_t> Document::AddItem(ItemPair pair) {
+    if (!MayEditItems()) {
+        return std::nullopt;
+    }
+    std::vector<ItemPair> entries = EntriesOf(ShownItems());
+    if (pair.Free() || !BoxOf(pair)) {
+        status_ = entryWords_.Refused(EntryRefusal::NoSuchItem);
+        return std::nullopt;
+    }
+    if (entries.size() == kItemSlots) {
+        status_ = entryWords_.Refused(EntryRefusal::ItemListFull);
+        return std::nullopt;
+    }
+    entries.push_back(pair);
+    return EditItems(entries, entries.size() - 1);
+}
+
+std::optional<std::size_t> Document::AddMissing(std::uint8_t kind) {
+    if (!MayEditItems()) {
+        return std::nullopt;
+    }
+    std::vector<ItemPair> entries = EntriesOf(ShownItems());
+    std::vector<ItemPair> missing;
+    for (const std::uint8_t id : IdsOf(kind)) {
+        const ItemPair pair{id, kind};
+        if (std::find(entries.begin(), entries.end(), pair) == entries.end()) {
+            missing.push_back(pair);
+        }
+    }
+    if (IdsOf(kind).empty()) {
+        status_ = entryWords_.Refused(EntryRefusal::NoSuchItem);
+        return std::nullopt;
+    }
+    if (missing.empty()) {
+        status_ = entryWords_.Refused(EntryRefusal::NothingMissing);
+        return std::nullopt;
+    }
+    if (entries.size() == kItemSlots) {
+        status_ = entryWords_.Refused(EntryRefusal::ItemListFull);
+        return std::nullopt;
+    }
+    const std::size_t room = kItemSlots - entries.size();
+    missing.resize(std::min(room, missing.size()));
+    entries.insert(entries.end(), missing.begin(), missing.end());
+    return EditItems(entries, entries.size() - 1);
+}
+
+std::optional<std::size_t> Document::RemoveItems(const std::vector<std::size_t>& slots) {
+    if (!MayEditItems()) {
+        return std::nullopt;
+    }
+    const std::array<ItemPair, kItemSlots> shown = SlotsOf(ShownItems());
+    std::vector<ItemPair> kept;
+    std::optional<std::size_t> select;
+    for (std::size_t slot = 0; slot < shown.size(); ++slot) {
+        if (shown[slot].Free()) {
+            continue;
+        }
+        if (std::find(slots.begin(), slots.end(), slot) == slots.end()) {
+            kept.push_back(shown[slot]);
+        } else if (!select) {
+            select = kept.size();
+        }
+    }
+    if (!select) {
+        return slots.empty() ? 0 : *std::min_element(slots.begin(), slots.end());
+    }
+    return EditItems(kept, std::min(*select, kept.empty() ? 0 : kept.size() - 1));
+}
+
+std::optional<std::size_t> Document::MoveItem(std::size_t slot, int by) {
+    if (!MayEditItems()) {
+        return std::nullopt;
+    }
+    const std::array<ItemPair, kItemSlots> shown = SlotsOf(ShownItems());
+    if (slot >= shown.size() || shown[slot].Free()) {
+        return slot;
+    }
+    std::vector<ItemPair> entries = EntriesOf(ShownItems());
+    const auto at = static_cast<std::ptrdiff_t>(
+        std::count_if(shown.begin(), shown.begin() + static_cast<std::ptrdiff_t>(slot),
+                      [](ItemPair pair) { return !pair.Free(); }));
+    const std::ptrdiff_t to = at + by;
+    if (to < 0 || to >= static_cast<std::ptrdiff_t>(entries.size())) {
+        return slot;
+    }
+    std::swap(entries[static_cast<std::size_t>(at)], entries[static_cast<std::size_t>(to)]);
+    return EditItems(entries, static_cast<std::size_t>(to));
+}
+
+std::optional<std::size_t> Document::LearnSpell(std::uint8_t id) {
+    if (!MayEditSpells()) {
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> spells = SpellsOf(ShownSpells());
+    std::optional<EntryRefusal> refusal;
+    if (!IsSpell(id)) {
+        refusal = EntryRefusal::NoSuchSpell;
+    } else if (std::find(spells.begin(), spells.end(), id) != spells.end()) {
+        refusal = EntryRefusal::SpellTwice;
+    } else if (spells.size() == kSpellCount) {
+        refusal = EntryRefusal::SpellListFull;
+    }
+    if (refusal) {
+        status_ = entryWords_.Refused(*refusal);
+        return std::nullopt;
+    }
+    spells.push_back(id);
+    return EditSpells(spells, spells.size() - 1);
+}
+
+std::optional<std::size_t> Document::ForgetSpells(const std::vector<std::size_t>& entries) {
+    if (!MayEditSpells()) {
+        return std::nullopt;
+    }
+    const std::vector<std::uint8_t> spells = SpellsOf(ShownSpells());
+    const std::vector<std::uint8_t> kept = Without(spells, entries);
+    if (kept.size() == spells.size()) {
+        return entries.empty() ? 0 : *std::min_element(entries.begin(), entries.end());
+    }
+    const std::size_t first = *std::min_element(entries.begin(), entries.end());
+    return EditSpells(kept, std::min(first, kept.empty() ? 0 : kept.size() - 1));
+}
+
+// The first edit of a list the file holds with gaps packs it, which the status line says: the
+// save then moves items the game may not have shown.
+std::size_t Document::EditItems(const std::vector<ItemPair>& entries, std::size_t select) {
+    const std::optional<ItemList> inFile = FileItems();
+    const bool packsGaps = !shown_.itemList && inFile && !IsPacked(*inFile);
+    const ItemList list = PackedList(entries);
+    shown_.itemList = inFile == list ? std::nullopt : std::optional(list);
+    SetModified();
+    if (packsGaps) {
+        status_ = entryWords_.PackedNow(shownName_);
+    }
+    return select;
+}
+
+std::size_t Document::EditSpells(const std::vector<std::uint8_t>& spells, std::size_t select) {
+    const SpellList list = PackedSpells(spells);
+    shown_.spellList = FileSpells() == list ? std::nullopt : std::optional(list);
+    SetModified();
+    return select;
+}
+
+void Document::ShowListsOf(const SaveRecord& record) {
+    SpellList spells = ShownSpells();
+    for (const ReplacedRange& range : record.ranges) {
+        if (range.part == SavePart::ItemList) {
+            ItemList list{};
+            std::copy(range.after.begin(), range.after.end(), list.begin());
+            shown_.itemList = FileItems() == list ? std::nullopt : std::optional(list);
+        } else if (range.part == SavePart::SpellCount && !range.after.empty()) {
+            spells.count = range.after.front();
+            shown_.spellList = spells;
+        } else if (range.part == SavePart::SpellList) {
+            std::copy(range.after.begin(), range.after.end(), spells.ids.begin());
+            shown_.spellList = spells;
+        }
+    }
+    if (shown_.spellList == FileSpells()) {
+        shown_.spellList.reset();
+    }
 }
 
 }  // namespace Process

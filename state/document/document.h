@@ -13,6 +13,7 @@
 #include "state/format/state_error.h"
 #include "state/numbers/number_format.h"
 #include "state/words/command_words.h"
+#include "state/words/entry_words.h"
 #include "state/words/inventory_words.h"
 #include "state/words/phrase_book.h"
 #include "state/words/window_words.h"
@@ -94,6 +95,7 @@ public:
     // The window's title, with "[*]" where the marker goes.
     [[nodiscard]] std::string Title() const;
     [[nodiscard]] bool Modified() const { return modified_; }
+    // The status line; with no file loaded, how to start.
     [[nodiscard]] const std::string& Status() const { return status_; }
     // The texts and ticks the view is to show after a command.
     [[nodiscard]] const EditorValues& Shown() const { return shown_; }
@@ -115,9 +117,52 @@ public:
     // goes on; Cancel stops.
     [[nodiscard]] Step BeforeEditsAreLost() const;
 
-    // The view now shows `values`: the marker is on when they differ from the file's. A box
-    // still ticked after a load is a fill the next save makes to this file, so it counts.
+    // The view now shows `values`' texts and ticks: the marker is on when they differ from the
+    // file's. A box still ticked after a load is a fill the next save makes to this file, so it
+    // counts. The lists change only through the edits below; `values`' lists are not read.
     void Show(const EditorValues& values);
+
+    // --- The lists entry by entry. What a list shows is what the next save leaves there: the
+    // ticked box's fill, else the player's edits, else the file's list as it is (a list with
+    // free slots between its items included). Each edit packs the list (its entries from the
+    // first slot on, then free slots) and returns where the view's selection goes, or nothing
+    // when it is refused, with the reason in the status line.
+    [[nodiscard]] ItemList ShownItems() const;
+    [[nodiscard]] SpellList ShownSpells() const;
+    // One row for each of the 48 slots, "Weapon 7" or "Free slot", and its name for a screen
+    // reader, "Slot 3: Weapon 7".
+    [[nodiscard]] std::vector<std::string> ItemRows() const;
+    [[nodiscard]] std::vector<std::string> ItemRowNames() const;
+    // One row for each spell the list holds, "Spell 3", an unknown id or a repeat named so.
+    [[nodiscard]] std::vector<std::string> SpellRows() const;
+    // What the view says under each list: the fill that replaces it, a list kept with its gaps,
+    // a count past the list; empty otherwise.
+    [[nodiscard]] std::string ItemsNote() const;
+    [[nodiscard]] std::string SpellsNote() const;
+    // Why the list cannot be edited now (no file, a ticked fill, lists not known); nothing when
+    // it can.
+    [[nodiscard]] std::optional<std::string> ItemEditRefused() const;
+    [[nodiscard]] std::optional<std::string> SpellEditRefused() const;
+    // For Add: the eight kinds' names, and a kind's items ("Weapon 7") as IdsOf() lists them;
+    // then the choice that adds every missing one.
+    [[nodiscard]] std::vector<std::string> KindNames() const;
+    [[nodiscard]] std::vector<std::string> ItemChoices(std::uint8_t kind) const;
+    [[nodiscard]] std::string EveryMissingChoice() const { return entryWords_.EveryMissing(); }
+    // For Learn: the spells 1..13 the list lacks, and their names.
+    [[nodiscard]] std::vector<std::uint8_t> SpellsToLearn() const;
+    [[nodiscard]] std::string SpellName(std::uint8_t id) const { return entryWords_.Spell(id); }
+
+    std::optional<std::size_t> AddItem(ItemPair pair);
+    // Every item of `kind` its fill writes that the list lacks, after the others, as far as the
+    // list has room.
+    std::optional<std::size_t> AddMissing(std::uint8_t kind);
+    // `slots` are rows of ItemRows(); free slots among them are passed over.
+    std::optional<std::size_t> RemoveItems(const std::vector<std::size_t>& slots);
+    // The entry at row `slot` one place up (-1) or down (+1).
+    std::optional<std::size_t> MoveItem(std::size_t slot, int by);
+    std::optional<std::size_t> LearnSpell(std::uint8_t id);
+    // `entries` are rows of SpellRows().
+    std::optional<std::size_t> ForgetSpells(const std::vector<std::size_t>& entries);
 
     // --- Load. The view read the file `name` (a path, or a name alone), which is now the
     // document's: its three texts, its inventory's bytes and how the file was. `shown` is what
@@ -179,11 +224,23 @@ private:
     [[nodiscard]] Step Done(std::string status, std::string message = {},
                             Step::Message kind = Step::Message::Error, bool done = false);
     void SetModified();
+    // The file's lists as the last load, save or undo left them; nothing when not known.
+    [[nodiscard]] std::optional<ItemList> FileItems() const;
+    [[nodiscard]] std::optional<SpellList> FileSpells() const;
+    // Whether a list may be edited now, saying why not in the status line.
+    [[nodiscard]] bool MayEditItems();
+    [[nodiscard]] bool MayEditSpells();
+    // Keeps `entries` as the edited item list, or the file's when they pack to it.
+    std::size_t EditItems(const std::vector<ItemPair>& entries, std::size_t select);
+    std::size_t EditSpells(const std::vector<std::uint8_t>& spells, std::size_t select);
+    // After an undo the view keeps showing the lists the save wrote, as it keeps its texts.
+    void ShowListsOf(const SaveRecord& record);
 
     Translate translate_;
     CommandWords words_;
     WindowWords windowWords_;
     InventoryWords inventoryWords_;
+    EntryWords entryWords_;
     bool hasFile_ = false;
     SaveGoes goes_ = SaveGoes::InPlace;
     std::string name_;

@@ -7,6 +7,7 @@
 #include "state/files/held_file.h"
 #include "state/files/state_file.h"
 #include "state/format/editor_values.h"
+#include "state/format/entries.h"
 #include "state/format/file_stamp.h"
 #include "state/format/places.h"
 #include "state/format/save_record.h"
@@ -66,6 +67,15 @@ struct SavedState {
                                                    const EditorValues& values,
                                                    const NumberFormat& format = {},
                                                    FileSystem& files = SystemFileSystem());
+
+// Writes the item list `items` (the pairs, then free slots) and the spell list `spells` (their
+// count, the ids, then zeros) into `fileName` with a save's guarantees, but only the ranges whose
+// bytes differ from what the file holds: lists passed back as the file holds them write nothing.
+// Lists CheckLists() refuses throw EntryRefused, with nothing written; every other failure throws
+// StateError as SaveState does. Returns what the save replaced; no ranges when nothing changed.
+[[nodiscard]] SaveRecord SaveLists(const std::string& fileName, std::span<const ItemPair> items,
+                                   std::span<const std::uint8_t> spells,
+                                   FileSystem& files = SystemFileSystem());
 
 // What an undo left once every part was back.
 struct UndoneState {

@@ -5,11 +5,10 @@
 #include <optional>
 
 #include "state/format/editor_values.h"
+#include "state/format/entries.h"
 #include "state/format/layout.h"
 
 namespace Process {
-
-using ItemList = std::array<std::uint8_t, kItemListWidth>;
 
 // What the ticked boxes leave in the file, worked out in memory so that a save writes each range
 // once: the item list after the last ticked item fill, and whether the spells are filled.

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "state/format/entries.h"
 #include "state/format/fills.h"
 #include "state/format/state_error.h"
 
@@ -21,18 +22,8 @@ struct Pair {
     return pair == Pair{};
 }
 
-// The item box whose fill writes `pair`. A pair with id 0 and another category, or with category
-// 0 and an id past 35, is written by no fill and so has no kind: it counts as unknown, not as free
-// and not as an N. Item, so that the user sees it before a fill replaces it.
 [[nodiscard]] std::optional<std::size_t> KindOf(Pair pair) {
-    for (std::size_t box = 0; box < kItemBoxCount; ++box) {
-        for (const IdRun& run : kItemBoxFills[box]) {
-            if (pair.category == run.category && pair.id >= run.first && pair.id <= run.last) {
-                return box;
-            }
-        }
-    }
-    return std::nullopt;
+    return BoxOf({pair.id, pair.category});
 }
 
 [[nodiscard]] std::vector<Pair> PairsOf(std::span<const std::uint8_t> list) {

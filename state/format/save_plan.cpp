@@ -57,12 +57,19 @@ std::vector<ReplacedRange> PlanSave(const EditorValues& values, const NumberForm
                         .after = {partBytes.begin(), partBytes.end()}});
     };
     add(SavePart::Gold, bytes.gold);
+    // A ticked box fills its list whatever the player edited in it.
     if (fills.spells) {
         add(SavePart::SpellCount, kSpellCountByte);
         add(SavePart::SpellList, kAllSpellIds);
+    } else if (values.spellList) {
+        const std::array<std::uint8_t, 1> count{values.spellList->count};
+        add(SavePart::SpellCount, count);
+        add(SavePart::SpellList, values.spellList->ids);
     }
     if (fills.itemList) {
         add(SavePart::ItemList, *fills.itemList);
+    } else if (values.itemList) {
+        add(SavePart::ItemList, *values.itemList);
     }
     add(SavePart::LeftHitPoints, bytes.left);
     add(SavePart::RightHitPoints, bytes.right);

@@ -19,8 +19,9 @@ namespace Process {
 [[nodiscard]] EditorValues ValuesOf(std::span<const std::uint8_t> file,
                                     const std::string& fileName = {});
 
-// The ranges a save of `values` writes, in the order it writes them: gold, the spell fill, the
-// item list of the last ticked item box, then the two hit-point words. Each has its `after`, the
+// The ranges a save of `values` writes, in the order it writes them: gold, the spell fill or the
+// edited spell list, the item list of the last ticked item box or the edited item list, then the
+// two hit-point words. Each has its `after`, the
 // bytes the save puts there; `before` stays empty until the file is read. A text the save cannot
 // store throws StateError as a save refuses it, with nothing written.
 [[nodiscard]] std::vector<ReplacedRange> PlanSave(const EditorValues& values,

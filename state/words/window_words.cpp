@@ -10,8 +10,6 @@ namespace {
 // The .ts files know these texts by the window's context.
 constexpr const char* kContext = "frmEditor";
 constexpr const char* kTeam = TOLVRANE_TEAM;
-constexpr const char* kWebAddress = TOLVRANE_HOMEPAGE;
-constexpr const char* kEmailAddress = TOLVRANE_CONTACT;
 
 }  // namespace
 
@@ -42,15 +40,22 @@ std::string WindowWords::NoLongerExists(const std::string& file) const {
     return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "%1 no longer exists."), {file});
 }
 
+std::string WindowWords::FirstUse() const {
+    return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Load a save state: Ctrl+O"));
+}
+
 std::string WindowWords::AboutTitle() const {
     return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "About Tolvrane Editor"));
 }
 
-std::string WindowWords::AboutText() const {
-    return book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Programmed by: ")) + kTeam + '\n' +
+std::string WindowWords::AboutText(const std::string& version) const {
+    std::string text;
+    if (!version.empty()) {
+        text = book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Version %1"), {version}) + "\n\n";
+    }
+    return text + book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Programmed by: ")) + kTeam + '\n' +
            book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Offsets by: ")) + kTeam + '\n' +
-           book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Bugtestor: ")) + kTeam + "\n\n" + kWebAddress +
-           '\n' + kEmailAddress;
+           book_.Say(QT_TRANSLATE_NOOP("frmEditor", "Bugtestor: ")) + kTeam;
 }
 
 }  // namespace Process

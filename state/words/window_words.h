@@ -20,9 +20,11 @@ public:
     // A chosen or dropped name with bytes that are not text, shown as it was shown to the user:
     // no load of it can be sure to open that very file.
     [[nodiscard]] std::string RefusedName(const std::string& shown) const;
+    // What a view says with no file loaded: how to start.
+    [[nodiscard]] std::string FirstUse() const;
     [[nodiscard]] std::string AboutTitle() const;
-    // The credits, a line each.
-    [[nodiscard]] std::string AboutText() const;
+    // The editor's version, when given, then the credits, a line each.
+    [[nodiscard]] std::string AboutText(const std::string& version = {}) const;
 
 private:
     PhraseBook book_;
