@@ -694,6 +694,44 @@ TEST_F(SaveSessionTest, OnlyTheBytesOfThePlacesDecideWhatChangedOnDisk) {
     }
 }
 
+// Lists edited entry by entry go into the real file through the session's save, are read back
+// as the rest is, and Undo Save puts every byte back; a list not edited is not written.
+TEST_F(SaveSessionTest, EditedListsAreSavedAndUndoneByteForByte) {
+    Poke(kItemListPosition, {7, 1, 51, 7, 2, 6});
+    Poke(kSpellCountPosition, {2});
+    Poke(kSpellListPosition, {5, 9, 0xee});  // a byte past the count, which a save clears
+    const Bytes before = ReadAll(path);
+    SaveSession session;
+    ASSERT_TRUE(session.Load(name, {}).done);
+    EXPECT_EQ(session.RemoveItems({0}), 0U);
+    EXPECT_EQ(session.AddItem({3, 4}), 2U);
+    EXPECT_EQ(session.LearnSpell(1), 2U);
+    EXPECT_TRUE(session.Doc().Modified());
+    ASSERT_TRUE(session.Save(session.Doc().Shown(), {}).done);
+    Bytes expected = before;
+    const Bytes items{51, 7, 2, 6, 3, 4};
+    std::fill_n(expected.begin() + (kItemListPosition - 1), kItemListWidth, 0);
+    std::copy(items.begin(), items.end(), expected.begin() + (kItemListPosition - 1));
+    expected[kSpellCountPosition - 1] = 3;
+    const Bytes spells{5, 9, 1};
+    std::fill_n(expected.begin() + (kSpellListPosition - 1), kSpellCount, 0);
+    std::copy(spells.begin(), spells.end(), expected.begin() + (kSpellListPosition - 1));
+    EXPECT_TRUE(SameBytes(ReadAll(path), expected));
+    EXPECT_FALSE(session.Doc().Modified());
+
+    ASSERT_TRUE(session.Undo().done);
+    EXPECT_TRUE(SameBytes(ReadAll(path), before));
+
+    // Saved again with no list edited (the view keeps showing what the save wrote, as it keeps
+    // its texts, so a save after the undo writes the lists again).
+    ASSERT_TRUE(session.Save(session.Doc().Shown(), {}).done);
+    EXPECT_TRUE(SameBytes(ReadAll(path), expected));
+    SaveSession reloaded;
+    ASSERT_TRUE(reloaded.Load(name, {}).done);
+    ASSERT_TRUE(reloaded.Save(reloaded.Doc().Shown(), {}).done);
+    EXPECT_TRUE(SameBytes(ReadAll(path), expected));
+}
+
 // The real file calls, except that a look at `refused`, once set, fails as a folder made
 // unreadable makes it fail.
 class UnreadableFolder final : public FileSystem {

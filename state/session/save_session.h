@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "state/document/document.h"
 #include "state/files/file_system.h"
@@ -29,6 +32,20 @@ public:
     // what the view shows now, whose ticks stay. Done, with `done` once it is loaded.
     [[nodiscard]] Step Load(const std::string& fileName, const EditorValues& shown);
     void LoadCancelled() { document_.LoadCancelled(); }
+
+    // The lists' edits entry by entry, which touch no file: see Document.
+    std::optional<std::size_t> AddItem(ItemPair pair) { return document_.AddItem(pair); }
+    std::optional<std::size_t> AddMissing(std::uint8_t kind) { return document_.AddMissing(kind); }
+    std::optional<std::size_t> RemoveItems(const std::vector<std::size_t>& rows) {
+        return document_.RemoveItems(rows);
+    }
+    std::optional<std::size_t> MoveItem(std::size_t row, int by) {
+        return document_.MoveItem(row, by);
+    }
+    std::optional<std::size_t> LearnSpell(std::uint8_t id) { return document_.LearnSpell(id); }
+    std::optional<std::size_t> ForgetSpells(const std::vector<std::size_t>& rows) {
+        return document_.ForgetSpells(rows);
+    }
 
     [[nodiscard]] Step Save(const EditorValues& values, const NumberFormat& format);
     [[nodiscard]] Step Answer(bool save);
