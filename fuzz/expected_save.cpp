@@ -92,12 +92,18 @@ Bytes SavedFile(Bytes before, std::int32_t gold, const std::array<std::uint8_t, 
     Put(file, kGold, GoldBytes(gold));
     Put(file, kLeftWord, {leftWord[0], leftWord[1]});
     Put(file, kRightWord, {rightWord[0], rightWord[1]});
+    // A ticked box fills its list whatever the edited list holds.
     if (ticks.spells) {
         Put(file, kSpellCount, {13});
         Put(file, kSpellList, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13});
+    } else if (ticks.spellList) {
+        Put(file, kSpellCount, {ticks.spellList->count});
+        Put(file, kSpellList, Bytes(ticks.spellList->ids.begin(), ticks.spellList->ids.end()));
     }
     if (const std::optional<Bytes> items = ItemList(ticks)) {
         Put(file, kItemList, *items);
+    } else if (ticks.itemList) {
+        Put(file, kItemList, Bytes(ticks.itemList->begin(), ticks.itemList->end()));
     }
     return file;
 }

@@ -78,6 +78,20 @@ struct SaveInput {
     save.values.spells = (ticks >> 7 & 1) != 0;
     save.format =
         kNumberFormats[input.ConsumeIntegralInRange<std::size_t>(0, kNumberFormats.size() - 1)];
+    // Lists edited entry by entry: any bytes at all, which a save writes as they are.
+    const auto lists = input.ConsumeIntegral<std::uint8_t>();
+    if ((lists & 1) != 0) {
+        Process::ItemList items{};
+        const Bytes bytes = PseudoRandomBytes(items.size(), seed ^ 0x1u);
+        std::copy(bytes.begin(), bytes.end(), items.begin());
+        save.values.itemList = items;
+    }
+    if ((lists & 2) != 0) {
+        const Bytes bytes = PseudoRandomBytes(1 + Process::kSpellCount, seed ^ 0x2u);
+        Process::SpellList spells{.count = bytes[0]};
+        std::copy(bytes.begin() + 1, bytes.end(), spells.ids.begin());
+        save.values.spellList = spells;
+    }
     save.values.gold = input.ConsumeRandomLengthString(64);
     save.values.hitPointsLeft = input.ConsumeRandomLengthString(64);
     save.values.hitPointsRight = input.ConsumeRandomLengthString(64);
