@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <optional>
 
 #include <QMessageBox>
 #include <QString>
+#include <QStringList>
 
 class QWidget;
 
@@ -27,4 +30,22 @@ public:
     // A command that was done, with something the user should know.
     virtual void ShowWarning(QWidget* parent, const QString& message) = 0;
     virtual void ShowAbout(QWidget* parent, const QString& title, const QString& text) = 0;
+
+    // An item to add: the index of its kind, and of the item among those the kind lists, or
+    // nothing for every missing item of the kind.
+    struct ItemChoice {
+        std::size_t kind = 0;
+        std::optional<std::size_t> item;
+
+        bool operator==(const ItemChoice&) const = default;
+    };
+    // Asks for one of `kinds`, then for one of the items `itemsOf` that kind, or `everyMissing`.
+    // Nothing on Cancel.
+    [[nodiscard]] virtual std::optional<ItemChoice> ChooseItem(
+        QWidget* parent, const QStringList& kinds,
+        const std::function<QStringList(std::size_t kind)>& itemsOf,
+        const QString& everyMissing) = 0;
+    // Asks for one of `spells`; its index, nothing on Cancel.
+    [[nodiscard]] virtual std::optional<std::size_t> ChooseSpell(QWidget* parent,
+                                                                 const QStringList& spells) = 0;
 };

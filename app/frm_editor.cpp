@@ -1,5 +1,7 @@
 #include "app/frm_editor.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -10,18 +12,23 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFile>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
-#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QStatusBar>
 #include <QVBoxLayout>
 
+#include "app/app_info.h"
 #include "app/busy_cursor.h"
 #include "app/caption_fit.h"
 #include "app/check_box_style.h"
@@ -34,11 +41,14 @@
 #include "app/status_line.h"
 #include "app/twips.h"
 #include "app/typing_limit.h"
+#include "state/format/entries.h"
 #include "state/words/window_words.h"
 
 namespace {
 
 constexpr Twips kClientArea{0, 0, 4815, 2655};
+// Room for the lists' rows, their buttons and notes in German and French, within 800 x 600.
+constexpr Twips kDefaultWindow{0, 0, 10800, 8400};
 constexpr Twips kCheckBoxLabelSpacing{0, 0, 45, 0};  // caption to tick box, as the boxes are sized
 constexpr Twips kFrameMargin{0, 0, 120, 0};          // left of the frame and right of it
 constexpr int kGoldTypingLimit = 7;
@@ -95,6 +105,72 @@ void SetToolTip(QWidget& control, const QString& text) {
     control.setAccessibleDescription(text);
 }
 
+[[nodiscard]] QStringList Texts(const std::vector<std::string>& texts) {
+    QStringList list;
+    for (const std::string& text : texts) {
+        list << QString::fromStdString(text);
+    }
+    return list;
+}
+
+// Rows already shown keep their items, and with them the selection and the current row.
+void ShowRows(QListWidget& list, const QStringList& rows, const QStringList& names) {
+    while (list.count() > rows.size()) {
+        delete list.takeItem(list.count() - 1);
+    }
+    for (int i = 0; i < rows.size(); ++i) {
+        QListWidgetItem* const item = i < list.count() ? list.item(i) : new QListWidgetItem(&list);
+        if (item->text() != rows[i]) {
+            item->setText(rows[i]);
+        }
+        if (i < names.size()) {
+            item->setData(Qt::AccessibleTextRole, names[i]);
+        }
+    }
+}
+
+// A list with its caption above it, which names it and whose access key gives it the focus.
+QListWidget* AddList(QVBoxLayout& column, QWidget& parent, const QString& caption,
+                     const QString& name, const QString& labelName) {
+    auto* const label = new QLabel(caption, &parent);
+    auto* const list = new QListWidget(&parent);
+    label->setObjectName(labelName);
+    label->setBuddy(list);
+    list->setObjectName(name);
+    list->setAccessibleName(WithoutAccessKeys(caption));
+    list->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    list->setUniformItemSizes(true);
+    column.addWidget(label);
+    column.addWidget(list, 1);
+    return list;
+}
+
+// Under a list: why it cannot be edited, or how the file holds it; hidden while there is nothing
+// to say.
+QLabel* AddNote(QVBoxLayout& column, QWidget& parent, const QString& name) {
+    auto* const note = new QLabel(&parent);
+    note->setObjectName(name);
+    note->setTextFormat(Qt::PlainText);
+    note->setWordWrap(true);
+    note->hide();
+    column.addWidget(note);
+    return note;
+}
+
+void ShowNote(QLabel& note, const std::string& text) {
+    note.setText(QString::fromStdString(text));
+    note.setVisible(!text.empty());
+}
+
+[[nodiscard]] std::vector<std::size_t> SelectedRows(const QListWidget& list) {
+    std::vector<std::size_t> rows;
+    for (const QModelIndex& index : list.selectionModel()->selectedIndexes()) {
+        rows.push_back(static_cast<std::size_t>(index.row()));
+    }
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
 [[nodiscard]] Process::NumberFormat UserNumberFormat() {
     const QLocale locale;
     return {locale.decimalPoint().toStdString(), locale.groupSeparator().toStdString()};
@@ -118,16 +194,16 @@ frmEditor::frmEditor(QWidget* parent)
 frmEditor::frmEditor(std::unique_ptr<EditorDialogs> dialogs, Process::FileSystem& files,
                      QWidget* parent)
     : QMainWindow(parent), dialogs_(std::move(dialogs)), session_(files, QtTranslation) {
-    setWindowTitle(QString::fromStdString(session_.Doc().Title()));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                   Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                   Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setAcceptDrops(true);
     CreateControls();
     CreateMenus();
     CreateStatusLine();
     WatchEdits();
-    setFixedSize(sizeHint());
+    ShowDocument();
+    resize(Pixels(kDefaultWindow).size().expandedTo(minimumSizeHint()));
 }
 
 frmEditor::~frmEditor() = default;
@@ -138,7 +214,8 @@ void frmEditor::LoadFile(const std::string& fileName) {
     }
 }
 
-// The client area keeps its controls where they stand; what the file holds is shown below it.
+// The client area keeps its controls where they stand, a block of fixed size at the top; the lists
+// below it take what the window has to spare.
 void frmEditor::CreateControls() {
     auto* const editorArea = new QWidget(this);
     editorArea->setObjectName(QStringLiteral("editorArea"));
@@ -151,12 +228,11 @@ void frmEditor::CreateControls() {
     clientArea->setObjectName(QStringLiteral("clientArea"));
     clientArea->setFixedSize(Pixels(kClientArea).size());
     clientArea->setFont(FormFont());
-    layout->addWidget(clientArea);
+    layout->addWidget(clientArea, 0, Qt::AlignLeft);
 
     CreateValueBoxes(*clientArea);
     CreateItemBoxes(*clientArea);
-    CreateInventoryView(*editorArea);
-    layout->addWidget(txtInventory);
+    layout->addWidget(CreateLists(*editorArea), 1);
     SetFocusOrder();
     OSdlg = new OpenDialog(this);
     OSdlg->setObjectName(QStringLiteral("OSdlg"));
@@ -216,52 +292,146 @@ void frmEditor::CreateItemBoxes(QWidget& clientArea) {
     }
 }
 
-// Read-only, and a stop of the focus order, so that the keyboard and a screen reader reach it.
-// The ten counts stand in two columns, a tab between the two of a row.
-void frmEditor::CreateInventoryView(QWidget& editorArea) {
-    txtInventory = new QPlainTextEdit(&editorArea);
-    txtInventory->setObjectName(QStringLiteral("txtInventory"));
-    txtInventory->setAccessibleName(tr("Inventory in the file"));
-    txtInventory->setReadOnly(true);
-    txtInventory->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
-    txtInventory->setFocusPolicy(Qt::StrongFocus);
-    txtInventory->setTabChangesFocus(true);
-    txtInventory->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    txtInventory->setFont(FormFont());
-    txtInventory->setFrameShape(QFrame::NoFrame);
+// The item list takes the larger share: its rows are longer and it has four buttons. What the
+// next save leaves in the lists stands under both.
+QWidget* frmEditor::CreateLists(QWidget& editorArea) {
+    auto* const listsArea = new QWidget(&editorArea);
+    listsArea->setObjectName(QStringLiteral("listsArea"));
+    listsArea->setFont(FormFont());
+    auto* const layout = new QGridLayout(listsArea);
     const int margin = Pixels(kFrameMargin).width();
-    txtInventory->document()->setDocumentMargin(margin);
-    txtInventory->setTabStopDistance(Pixels(kClientArea).width() / 2.0 - margin);
-    const int lines = 8;
-    txtInventory->setFixedHeight(lines * QFontMetrics(FormFont()).lineSpacing() +
-                                 2 * static_cast<int>(txtInventory->document()->documentMargin()));
-    ShowInventory();
+    layout->setContentsMargins(margin, 0, margin, margin / 2);
+    layout->addLayout(CreateItemList(*listsArea), 0, 0);
+    layout->addLayout(CreateSpellList(*listsArea), 0, 1);
+    layout->setColumnStretch(0, 3);
+    layout->setColumnStretch(1, 2);
+    layout->setRowStretch(0, 1);
+
+    lblNextSave = new QLabel(listsArea);
+    lblNextSave->setObjectName(QStringLiteral("lblNextSave"));
+    lblNextSave->setTextFormat(Qt::PlainText);
+    lblNextSave->setWordWrap(true);
+    layout->addWidget(lblNextSave, 1, 0, 1, 2);
+    CreateListKeys();
+    return listsArea;
 }
 
-void frmEditor::ShowInventory() {
+QLayout* frmEditor::CreateItemList(QWidget& listsArea) {
+    auto* const column = new QVBoxLayout;
+    lstItems = AddList(*column, listsArea, tr("&Item list"), QStringLiteral("lstItems"),
+                       QStringLiteral("lblItems"));
+    auto* const buttons = new QHBoxLayout;
+    const auto addButton = [&](const QString& caption, const QString& name,
+                               void (frmEditor::*handler)()) {
+        auto* const button = new QPushButton(caption, &listsArea);
+        button->setObjectName(name);
+        buttons->addWidget(button);
+        connect(button, &QPushButton::clicked, this, handler);
+        return button;
+    };
+    cmdAddItem = addButton(tr("A&dd…"), QStringLiteral("cmdAddItem"), &frmEditor::cmdAddItem_Click);
+    cmdRemoveItem =
+        addButton(tr("&Remove"), QStringLiteral("cmdRemoveItem"), &frmEditor::cmdRemoveItem_Click);
+    cmdItemUp = addButton(tr("Move &Up"), QStringLiteral("cmdItemUp"), &frmEditor::cmdItemUp_Click);
+    cmdItemDown =
+        addButton(tr("Move Do&wn"), QStringLiteral("cmdItemDown"), &frmEditor::cmdItemDown_Click);
+    buttons->addStretch();
+    column->addLayout(buttons);
+    lblItemsNote = AddNote(*column, listsArea, QStringLiteral("lblItemsNote"));
+    connect(lstItems, &QListWidget::itemSelectionChanged, this, &frmEditor::EnableListButtons);
+    connect(lstItems, &QListWidget::currentRowChanged, this, &frmEditor::EnableListButtons);
+    return column;
+}
+
+QLayout* frmEditor::CreateSpellList(QWidget& listsArea) {
+    auto* const column = new QVBoxLayout;
+    lstSpells = AddList(*column, listsArea, tr("S&pell list"), QStringLiteral("lstSpells"),
+                        QStringLiteral("lblSpells"));
+    auto* const buttons = new QHBoxLayout;
+    cmdLearnSpell = new QPushButton(tr("Lear&n…"), &listsArea);
+    cmdLearnSpell->setObjectName(QStringLiteral("cmdLearnSpell"));
+    connect(cmdLearnSpell, &QPushButton::clicked, this, &frmEditor::cmdLearnSpell_Click);
+    cmdForgetSpell = new QPushButton(tr("F&orget"), &listsArea);
+    cmdForgetSpell->setObjectName(QStringLiteral("cmdForgetSpell"));
+    connect(cmdForgetSpell, &QPushButton::clicked, this, &frmEditor::cmdForgetSpell_Click);
+    buttons->addWidget(cmdLearnSpell);
+    buttons->addWidget(cmdForgetSpell);
+    buttons->addStretch();
+    column->addLayout(buttons);
+    lblSpellsNote = AddNote(*column, listsArea, QStringLiteral("lblSpellsNote"));
+    connect(lstSpells, &QListWidget::itemSelectionChanged, this, &frmEditor::EnableListButtons);
+    return column;
+}
+
+// The keys ask the document even while it refuses to edit the list, so that the status line
+// says why.
+void frmEditor::CreateListKeys() {
+    const auto addKey = [this](QListWidget* list, const QKeySequence& key,
+                               void (frmEditor::*handler)()) {
+        auto* const shortcut = new QShortcut(key, list);
+        shortcut->setContext(Qt::WidgetShortcut);
+        connect(shortcut, &QShortcut::activated, this, handler);
+    };
+    addKey(lstItems, QKeySequence(Qt::Key_Delete), &frmEditor::cmdRemoveItem_Click);
+    addKey(lstItems, QKeySequence(Qt::Key_Insert), &frmEditor::cmdAddItem_Click);
+    addKey(lstItems, QKeySequence(Qt::ALT | Qt::Key_Up), &frmEditor::cmdItemUp_Click);
+    addKey(lstItems, QKeySequence(Qt::ALT | Qt::Key_Down), &frmEditor::cmdItemDown_Click);
+    addKey(lstSpells, QKeySequence(Qt::Key_Delete), &frmEditor::cmdForgetSpell_Click);
+    addKey(lstSpells, QKeySequence(Qt::Key_Insert), &frmEditor::cmdLearnSpell_Click);
+}
+
+void frmEditor::ShowLists() {
     const Process::Document& document = session_.Doc();
-    const std::vector<std::string> counts = document.InventoryLines();
-    QStringList rows;
-    for (std::size_t i = 0; i < counts.size(); i += 2) {
-        QString row = QString::fromStdString(counts[i]);
-        if (i + 1 < counts.size()) {
-            row += u'\t' + QString::fromStdString(counts[i + 1]);
+    ShowRows(*lstItems, Texts(document.ItemRows()), Texts(document.ItemRowNames()));
+    ShowRows(*lstSpells, Texts(document.SpellRows()), {});
+    ShowNote(*lblItemsNote, document.ItemsNote());
+    ShowNote(*lblSpellsNote, document.SpellsNote());
+    lblNextSave->setText(Texts(document.NextSaveLines()).join(u'\n'));
+    EnableListButtons();
+}
+
+// A button acts only while the document lets the list be edited and there is an entry for it;
+// while it refuses, each of the list's buttons says why.
+void frmEditor::EnableListButtons() {
+    const Process::Document& document = session_.Doc();
+    const auto enable = [](QPushButton& button, bool enabled,
+                           const std::optional<std::string>& refused) {
+        button.setEnabled(enabled && !refused);
+        SetToolTip(button, refused ? QString::fromStdString(*refused) : QString());
+    };
+    const std::optional<std::string> itemsRefused = document.ItemEditRefused();
+    const std::array<Process::ItemPair, Process::kItemSlots> pairs =
+        Process::SlotsOf(document.ShownItems());
+    const auto isEntry = [&](std::size_t row) { return row < pairs.size() && !pairs[row].Free(); };
+    const std::vector<std::size_t> selected = SelectedRows(*lstItems);
+    const int current = lstItems->currentRow();
+    const std::size_t row = current < 0 ? pairs.size() : static_cast<std::size_t>(current);
+    bool entryBefore = false;
+    bool entryAfter = false;
+    for (std::size_t other = 0; other < pairs.size(); ++other) {
+        if (other < row) {
+            entryBefore = entryBefore || isEntry(other);
+        } else if (other > row) {
+            entryAfter = entryAfter || isEntry(other);
         }
-        rows << row;
     }
-    for (const std::string& line : document.NextSaveLines()) {
-        rows << QString::fromStdString(line);
-    }
-    if (const QString text = rows.join(u'\n'); txtInventory->toPlainText() != text) {
-        txtInventory->setPlainText(text);
-    }
+    enable(*cmdAddItem, true, itemsRefused);
+    enable(*cmdRemoveItem, std::any_of(selected.begin(), selected.end(), isEntry), itemsRefused);
+    enable(*cmdItemUp, isEntry(row) && entryBefore, itemsRefused);
+    enable(*cmdItemDown, isEntry(row) && entryAfter, itemsRefused);
+
+    const std::optional<std::string> spellsRefused = document.SpellEditRefused();
+    enable(*cmdLearnSpell, !document.SpellsToLearn().empty(), spellsRefused);
+    enable(*cmdForgetSpell, !lstSpells->selectedItems().isEmpty(), spellsRefused);
 }
 
 // The Shields box comes last although it heads the right column.
 void frmEditor::SetFocusOrder() {
-    const std::array<QWidget*, 12> order{
-        txtGold,    txtHPL,   txtHPR,     chkItem[0], chkItem[1], chkItem[2],
-        chkItem[3], chkSpell, chkItem[5], chkItem[6], chkItem[4], txtInventory,
+    const std::array<QWidget*, 19> order{
+        txtGold,     txtHPL,     txtHPR,        chkItem[0],     chkItem[1],
+        chkItem[2],  chkItem[3], chkSpell,      chkItem[5],     chkItem[6],
+        chkItem[4],  lstItems,   cmdAddItem,    cmdRemoveItem,  cmdItemUp,
+        cmdItemDown, lstSpells,  cmdLearnSpell, cmdForgetSpell,
     };
     for (std::size_t i = 1; i < order.size(); ++i) {
         setTabOrder(order[i - 1], order[i]);
@@ -313,7 +483,6 @@ void frmEditor::CreateMenus() {
 void frmEditor::CreateStatusLine() {
     QStatusBar* const bar = statusBar();
     bar->setObjectName(QStringLiteral("statusBar"));
-    bar->setSizeGripEnabled(false);
     bar->setFont(FormFont());
     lblStatus = new StatusLine(bar);
     lblStatus->setObjectName(QStringLiteral("lblStatus"));
@@ -352,11 +521,78 @@ void frmEditor::mnuFileExit_Click() {
 void frmEditor::mnuFileAbout_Click() {
     const Process::WindowWords words(QtTranslation);
     dialogs_->ShowAbout(this, QString::fromStdString(words.AboutTitle()),
-                        QString::fromStdString(words.AboutText()));
+                        QString::fromStdString(words.AboutText(AppInfo::kVersion)));
 }
 
 void frmEditor::mnuEditUndoSave_Click() {
     Finish(RunBusy([&] { return session_.Undo(); }));
+}
+
+// With editing refused, Add opens no dialog: an entry the document never adds, a free slot, has
+// it say why.
+void frmEditor::cmdAddItem_Click() {
+    const Process::Document& document = session_.Doc();
+    if (document.ItemEditRefused()) {
+        Edited(*lstItems, session_.AddItem({}));
+        return;
+    }
+    const std::optional<EditorDialogs::ItemChoice> choice = dialogs_->ChooseItem(
+        this, Texts(document.KindNames()),
+        [&document](std::size_t kind) {
+            return Texts(document.ItemChoices(static_cast<std::uint8_t>(kind)));
+        },
+        QString::fromStdString(document.EveryMissingChoice()));
+    if (!choice) {
+        return;
+    }
+    const auto kind = static_cast<std::uint8_t>(choice->kind);
+    if (!choice->item) {
+        Edited(*lstItems, session_.AddMissing(kind));
+        return;
+    }
+    Edited(*lstItems, session_.AddItem({Process::IdsOf(kind).at(*choice->item), kind}));
+}
+
+void frmEditor::cmdRemoveItem_Click() {
+    Edited(*lstItems, session_.RemoveItems(SelectedRows(*lstItems)));
+}
+
+void frmEditor::cmdItemUp_Click() {
+    MoveItem(-1);
+}
+
+void frmEditor::cmdItemDown_Click() {
+    MoveItem(+1);
+}
+
+void frmEditor::MoveItem(int by) {
+    const int row = lstItems->currentRow();
+    if (row < 0 && !session_.Doc().ItemEditRefused()) {
+        return;
+    }
+    Edited(*lstItems, session_.MoveItem(static_cast<std::size_t>(std::max(row, 0)), by));
+}
+
+// As Add does, a spell the document never learns, id 0, has it say why it refuses; with every
+// spell in the list, so does learning one of them again.
+void frmEditor::cmdLearnSpell_Click() {
+    const Process::Document& document = session_.Doc();
+    const std::vector<std::uint8_t> spells = document.SpellsToLearn();
+    if (document.SpellEditRefused() || spells.empty()) {
+        Edited(*lstSpells, session_.LearnSpell(spells.empty() ? 1 : 0));
+        return;
+    }
+    QStringList names;
+    for (const std::uint8_t spell : spells) {
+        names << QString::fromStdString(document.SpellName(spell));
+    }
+    if (const std::optional<std::size_t> chosen = dialogs_->ChooseSpell(this, names)) {
+        Edited(*lstSpells, session_.LearnSpell(spells.at(*chosen)));
+    }
+}
+
+void frmEditor::cmdForgetSpell_Click() {
+    Edited(*lstSpells, session_.ForgetSpells(SelectedRows(*lstSpells)));
 }
 
 void frmEditor::closeEvent(QCloseEvent* event) {
@@ -486,17 +722,27 @@ void frmEditor::SayNothingLoaded() {
     ShowDocument();
 }
 
-// Shows what the document now says: the texts, the title and its marker, the status line and
-// the commands that can act.
+// Shows what the document now says: the texts, the lists, the title and its marker, the status
+// line and the commands that can act. With no file, there is nothing to type into.
 void frmEditor::ShowDocument() {
     const Process::Document& document = session_.Doc();
     ShowTexts(document.Shown());
+    for (QLineEdit* const box : {txtGold, txtHPL, txtHPR}) {
+        box->setReadOnly(!document.HasFile());
+    }
     setWindowTitle(QString::fromStdString(document.Title()));
     setWindowModified(document.Modified());
     lblStatus->Say(QString::fromStdString(document.Status()));
     mnuFileSave->setEnabled(document.CanSave());
     mnuEditUndoSave->setEnabled(document.CanUndo());
-    ShowInventory();
+    ShowLists();
+}
+
+void frmEditor::Edited(QListWidget& list, const std::optional<std::size_t> select) {
+    ShowDocument();
+    if (select && *select < static_cast<std::size_t>(list.count())) {
+        list.setCurrentRow(static_cast<int>(*select), QItemSelectionModel::ClearAndSelect);
+    }
 }
 
 // Edits back to what the file holds clear the marker again.
@@ -506,7 +752,7 @@ void frmEditor::MarkEdited() {
     }
     session_.Show(CurrentValues());
     setWindowModified(session_.Doc().Modified());
-    ShowInventory();
+    ShowLists();
 }
 
 // Typing into the box with the focus replaces its text; before the window is first shown, that is

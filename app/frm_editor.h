@@ -19,18 +19,22 @@ class StatusLine;
 struct Twips;
 class QAction;
 class QCheckBox;
+class QLabel;
+class QLayout;
 class QLineEdit;
+class QListWidget;
 class QMimeData;
-class QPlainTextEdit;
+class QPushButton;
 
-// The editor's one window: three value boxes, the "Have all" boxes and the File, Edit and About
-// menu commands, which move values between the controls and the document's save session.
+// The editor's one window: three value boxes, the "Have all" boxes, the item and spell lists with
+// their buttons, and the File, Edit and About menu commands, which move values between the
+// controls and the document's save session.
 //
 // Every control's Qt object name is its name here; a member of a control array adds its index
 // after an underscore: Label1_0 and Label1_1, chkItem_0 .. chkItem_6. The client area below the
-// menu bar is "clientArea"; below it, "txtInventory" shows what the file's item and spell lists
-// hold and what the next save leaves there, and the status bar "statusBar" holds the line
-// "lblStatus" that says what the last command did.
+// menu bar is "clientArea", a block of fixed size; below it the lists stand side by side in
+// "listsArea" and grow with the window, "lblNextSave" says what the next save leaves in them,
+// and the status bar "statusBar" holds the line "lblStatus" that says what the last command did.
 class frmEditor : public QMainWindow {
     Q_OBJECT
 
@@ -54,7 +58,10 @@ private:
     void CreateControls();
     void CreateValueBoxes(QWidget& clientArea);
     void CreateItemBoxes(QWidget& clientArea);
-    void CreateInventoryView(QWidget& editorArea);
+    [[nodiscard]] QWidget* CreateLists(QWidget& editorArea);
+    [[nodiscard]] QLayout* CreateItemList(QWidget& listsArea);
+    [[nodiscard]] QLayout* CreateSpellList(QWidget& listsArea);
+    void CreateListKeys();
     void SetFocusOrder();
     void CreateMenus();
     void CreateStatusLine();
@@ -66,6 +73,12 @@ private:
     void mnuFileExit_Click();
     void mnuFileAbout_Click();
     void mnuEditUndoSave_Click();
+    void cmdAddItem_Click();
+    void cmdRemoveItem_Click();
+    void cmdItemUp_Click();
+    void cmdItemDown_Click();
+    void cmdLearnSpell_Click();
+    void cmdForgetSpell_Click();
 
     [[nodiscard]] bool MaybeSave();
     // Asks the document's question with the buttons and default it gives.
@@ -75,7 +88,12 @@ private:
     void Load(const std::string& fileName);
     void SayNothingLoaded();
     void ShowDocument();
-    void ShowInventory();
+    void ShowLists();
+    void EnableListButtons();
+    // An edit of a list is done or refused: the document's rows, notes, title and status line,
+    // and the selection on the row the document returned.
+    void Edited(QListWidget& list, std::optional<std::size_t> select);
+    void MoveItem(int by);
     void MarkEdited();
     void SelectForTyping();
 
@@ -97,5 +115,15 @@ private:
     QAction* mnuFileSave = nullptr;
     QAction* mnuEditUndoSave = nullptr;
     StatusLine* lblStatus = nullptr;
-    QPlainTextEdit* txtInventory = nullptr;
+    QListWidget* lstItems = nullptr;
+    QPushButton* cmdAddItem = nullptr;
+    QPushButton* cmdRemoveItem = nullptr;
+    QPushButton* cmdItemUp = nullptr;
+    QPushButton* cmdItemDown = nullptr;
+    QLabel* lblItemsNote = nullptr;
+    QListWidget* lstSpells = nullptr;
+    QPushButton* cmdLearnSpell = nullptr;
+    QPushButton* cmdForgetSpell = nullptr;
+    QLabel* lblSpellsNote = nullptr;
+    QLabel* lblNextSave = nullptr;
 };

@@ -3,6 +3,8 @@
 #include <QFileDialog>
 #include <QFileInfo>
 
+#include "app/choice_dialogs.h"
+
 namespace {
 
 // The texts hold typed texts and file names, which are never markup, even where they look like it
@@ -56,4 +58,14 @@ void QtDialogs::ShowWarning(QWidget* parent, const QString& message) {
 
 void QtDialogs::ShowAbout(QWidget* parent, const QString& title, const QString& text) {
     QMessageBox::information(parent, title, text);
+}
+
+std::optional<EditorDialogs::ItemChoice> QtDialogs::ChooseItem(
+    QWidget* parent, const QStringList& kinds,
+    const std::function<QStringList(std::size_t kind)>& itemsOf, const QString& everyMissing) {
+    return ChoiceDialogs::ChooseItem(parent, kinds, itemsOf, everyMissing);
+}
+
+std::optional<std::size_t> QtDialogs::ChooseSpell(QWidget* parent, const QStringList& spells) {
+    return ChoiceDialogs::ChooseSpell(parent, spells);
 }

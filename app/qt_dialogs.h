@@ -13,4 +13,10 @@ public:
     void ShowError(QWidget* parent, const QString& message) override;
     void ShowWarning(QWidget* parent, const QString& message) override;
     void ShowAbout(QWidget* parent, const QString& title, const QString& text) override;
+    [[nodiscard]] std::optional<ItemChoice> ChooseItem(
+        QWidget* parent, const QStringList& kinds,
+        const std::function<QStringList(std::size_t kind)>& itemsOf,
+        const QString& everyMissing) override;
+    [[nodiscard]] std::optional<std::size_t> ChooseSpell(QWidget* parent,
+                                                         const QStringList& spells) override;
 };

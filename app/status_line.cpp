@@ -5,7 +5,8 @@
 
 namespace {
 
-constexpr int kLines = 2;
+// Room for a save's longest line in German or French at the window's default width.
+constexpr int kLines = 3;
 
 }  // namespace
 
@@ -37,28 +38,36 @@ void StatusLine::resizeEvent(QResizeEvent* event) {
 }
 
 void StatusLine::Fit() {
-    const QString shown = Shown();
+    const auto [shown, whole] = Shown();
     setText(shown);
-    setToolTip(QString(shown).replace(u'\n', u' ') == said_ ? QString() : said_);
+    setToolTip(whole ? QString() : said_);
 }
 
-// The words that fit on the first line, and the rest on the second, as much of it as fits.
-QString StatusLine::Shown() const {
+// The words that fit on each line but the last, and the rest on the last, as much of it as fits.
+std::pair<QString, bool> StatusLine::Shown() const {
     const int width = contentsRect().width();
     QTextLayout layout(said_, font());
     QTextOption wrap;
     wrap.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(wrap);
     layout.beginLayout();
-    QTextLine first = layout.createLine();
-    if (first.isValid()) {
-        first.setLineWidth(width);
+    QStringList lines;
+    qsizetype rest = 0;
+    while (lines.size() < kLines - 1 && rest < said_.size()) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) {
+            break;
+        }
+        line.setLineWidth(width);
+        lines << said_.mid(line.textStart(), line.textLength()).trimmed();
+        rest = line.textStart() + line.textLength();
     }
     layout.endLayout();
-    const qsizetype firstLength = first.isValid() ? first.textLength() : said_.size();
-    if (firstLength >= said_.size()) {
-        return said_;
+    bool whole = true;
+    if (rest < said_.size()) {
+        const QString last = said_.mid(rest).trimmed();
+        lines << fontMetrics().elidedText(last, Qt::ElideRight, width);
+        whole = lines.constLast() == last;
     }
-    return said_.left(firstLength).trimmed() + u'\n' +
-           fontMetrics().elidedText(said_.mid(firstLength).trimmed(), Qt::ElideRight, width);
+    return {lines.join(u'\n'), whole};
 }

@@ -1,9 +1,11 @@
 #pragma once
 
+#include <utility>
+
 #include <QLabel>
 #include <QString>
 
-// The status bar's line: what the last command did, in at most two lines of the status bar's
+// The status bar's line: what the last command did, in at most three lines of the status bar's
 // width, cut short with "…" where it needs more, with the whole text as its tool tip then. The
 // whole text is always its accessible name, so that a screen reader hears each new one as the
 // name's change.
@@ -23,7 +25,8 @@ protected:
 
 private:
     void Fit();
-    [[nodiscard]] QString Shown() const;
+    // The lines shown, and whether they hold every word.
+    [[nodiscard]] std::pair<QString, bool> Shown() const;
 
     QString said_;
 };

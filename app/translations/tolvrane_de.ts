@@ -148,6 +148,149 @@
     </message>
 </context>
 <context>
+    <name>EntryWords</name>
+    <message>
+        <source>N. Items</source>
+        <translation>N.-Gegenstände</translation>
+    </message>
+    <message>
+        <source>Weapons</source>
+        <translation>Waffen</translation>
+    </message>
+    <message>
+        <source>Helms</source>
+        <translation>Helme</translation>
+    </message>
+    <message>
+        <source>Armors</source>
+        <translation>Rüstungen</translation>
+    </message>
+    <message>
+        <source>Shields</source>
+        <translation>Schilde</translation>
+    </message>
+    <message>
+        <source>Misc. items</source>
+        <translation>Sonstiges</translation>
+    </message>
+    <message>
+        <source>Jades</source>
+        <translation>Jaden</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Schlüssel</translation>
+    </message>
+    <message>
+        <source>N. Item %1</source>
+        <translation>N.-Gegenstand %1</translation>
+    </message>
+    <message>
+        <source>Weapon %1</source>
+        <translation>Waffe %1</translation>
+    </message>
+    <message>
+        <source>Helm %1</source>
+        <translation>Helm %1</translation>
+    </message>
+    <message>
+        <source>Armor %1</source>
+        <translation>Rüstung %1</translation>
+    </message>
+    <message>
+        <source>Shield %1</source>
+        <translation>Schild %1</translation>
+    </message>
+    <message>
+        <source>Misc. item %1</source>
+        <translation>Sonstiges %1</translation>
+    </message>
+    <message>
+        <source>Jade %1</source>
+        <translation>Jade %1</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Schlüssel %1</translation>
+    </message>
+    <message>
+        <source>Free slot</source>
+        <translation>Freier Platz</translation>
+    </message>
+    <message>
+        <source>Unknown (id %1, kind %2)</source>
+        <translation>Unbekannt (ID %1, Art %2)</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Platz %1: %2</translation>
+    </message>
+    <message>
+        <source>Every missing item of this kind</source>
+        <translation>Alle fehlenden Gegenstände dieser Art</translation>
+    </message>
+    <message>
+        <source>Unknown spell (id %1)</source>
+        <translation>Unbekannter Zauber (ID %1)</translation>
+    </message>
+    <message>
+        <source>Spell %1, again</source>
+        <translation>Zauber %1, nochmals</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Zauber %1</translation>
+    </message>
+    <message>
+        <source>The spell count byte says %1; the list holds %2. A save keeps it until you change the list.</source>
+        <translation>Das Zählerbyte der Zauber sagt %1; die Liste fasst %2. Ein Speichern lässt es so, bis Sie die Liste ändern.</translation>
+    </message>
+    <message>
+        <source>The file holds free slots between items. A save keeps the list as it is until you edit it.</source>
+        <translation>Die Datei hat freie Plätze zwischen Gegenständen. Ein Speichern lässt die Liste so, bis Sie sie bearbeiten.</translation>
+    </message>
+    <message>
+        <source>The item list of %1 is packed now: its items from the first slot on, then the free slots.</source>
+        <translation>Die Gegenstandsliste von %1 ist jetzt lückenlos: ihre Gegenstände ab dem ersten Platz, dann die freien Plätze.</translation>
+    </message>
+    <message>
+        <source>&quot;Have all Spells&quot; is ticked: a save writes all 13 spells. Untick it to change the list.</source>
+        <translation>„Alle Zauber“ ist angekreuzt: ein Speichern schreibt alle 13 Zauber. Entfernen Sie das Häkchen, um die Liste zu ändern.</translation>
+    </message>
+    <message>
+        <source>A ticked &quot;Have all&quot; item box replaces this list with the one shown when you save. Untick it to edit the list entry by entry.</source>
+        <translation>Ein angekreuztes „Alle …“-Kästchen für Gegenstände ersetzt beim Speichern diese Liste durch die gezeigte. Entfernen Sie das Häkchen, um die Liste Eintrag für Eintrag zu bearbeiten.</translation>
+    </message>
+    <message>
+        <source>The item list is full: it holds %1 items. Remove one to add another.</source>
+        <translation>Die Gegenstandsliste ist voll: sie fasst %1 Gegenstände. Entfernen Sie einen, um einen anderen hinzuzufügen.</translation>
+    </message>
+    <message>
+        <source>No such item: the game has no item of that kind and id.</source>
+        <translation>Diesen Gegenstand gibt es nicht: das Spiel hat keinen Gegenstand dieser Art und ID.</translation>
+    </message>
+    <message>
+        <source>Every item of that kind is in the list already.</source>
+        <translation>Alle Gegenstände dieser Art sind schon in der Liste.</translation>
+    </message>
+    <message>
+        <source>The spell list is full: it holds %1 spells. Forget one to learn another.</source>
+        <translation>Die Zauberliste ist voll: sie fasst %1 Zauber. Vergessen Sie einen, um einen anderen zu lernen.</translation>
+    </message>
+    <message>
+        <source>No such spell: spells are %1 to %2.</source>
+        <translation>Diesen Zauber gibt es nicht: Zauber sind %1 bis %2.</translation>
+    </message>
+    <message>
+        <source>That spell is in the list already.</source>
+        <translation>Dieser Zauber ist schon in der Liste.</translation>
+    </message>
+    <message>
+        <source>The lists in the file are not known since the last command. Load the file again to edit them.</source>
+        <translation>Die Listen in der Datei sind seit dem letzten Befehl nicht bekannt. Laden Sie die Datei erneut, um sie zu bearbeiten.</translation>
+    </message>
+</context>
+<context>
     <name>FailureText</name>
     <message>
         <source>Could not open &quot;%1&quot;: %2.</source>
@@ -748,6 +891,10 @@
         <source>The command failed: %1</source>
         <translation>Der Befehl ist fehlgeschlagen: %1</translation>
     </message>
+    <message>
+        <source>Inventory in the file</source>
+        <translation>Inventar in der Datei</translation>
+    </message>
 </context>
 <context>
     <name>frmEditor</name>
@@ -876,8 +1023,64 @@
         <translation>Der Name von „%1“ enthält möglicherweise Bytes, die kein Text sind (angezeigt als �). Daher kann der Editor nicht sicherstellen, dass er genau diese Datei öffnet. Es wurde nichts geladen. Benennen Sie die Datei um oder geben Sie ihren Namen auf der Befehlszeile an.</translation>
     </message>
     <message>
-        <source>Inventory in the file</source>
-        <translation>Inventar in der Datei</translation>
+        <source>Load a save state: Ctrl+O</source>
+        <translation>Speicherstand laden: Strg+O</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;Item list</source>
+        <translation>&amp;Gegenstände</translation>
+    </message>
+    <message>
+        <source>A&amp;dd…</source>
+        <translation>&amp;Hinzufügen…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Entfernen</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Nach &amp;oben</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>Nach &amp;unten</translation>
+    </message>
+    <message>
+        <source>S&amp;pell list</source>
+        <translation>&amp;Zauber</translation>
+    </message>
+    <message>
+        <source>Lear&amp;n…</source>
+        <translation>&amp;Lernen…</translation>
+    </message>
+    <message>
+        <source>F&amp;orget</source>
+        <translation>&amp;Vergessen</translation>
+    </message>
+    <message>
+        <source>Add an item</source>
+        <translation>Gegenstand hinzufügen</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Art:</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Gegenstand:</translation>
+    </message>
+    <message>
+        <source>Learn a spell</source>
+        <translation>Zauber lernen</translation>
+    </message>
+    <message>
+        <source>Spell:</source>
+        <translation>Zauber:</translation>
     </message>
 </context>
 </TS>

@@ -148,6 +148,149 @@
     </message>
 </context>
 <context>
+    <name>EntryWords</name>
+    <message>
+        <source>N. Items</source>
+        <translation>Objets de type N</translation>
+    </message>
+    <message>
+        <source>Weapons</source>
+        <translation>Armes</translation>
+    </message>
+    <message>
+        <source>Helms</source>
+        <translation>Casques</translation>
+    </message>
+    <message>
+        <source>Armors</source>
+        <translation>Armures</translation>
+    </message>
+    <message>
+        <source>Shields</source>
+        <translation>Boucliers</translation>
+    </message>
+    <message>
+        <source>Misc. items</source>
+        <translation>Objets divers</translation>
+    </message>
+    <message>
+        <source>Jades</source>
+        <translation>Jades</translation>
+    </message>
+    <message>
+        <source>Keys</source>
+        <translation>Clés</translation>
+    </message>
+    <message>
+        <source>N. Item %1</source>
+        <translation>Objet de type N %1</translation>
+    </message>
+    <message>
+        <source>Weapon %1</source>
+        <translation>Arme %1</translation>
+    </message>
+    <message>
+        <source>Helm %1</source>
+        <translation>Casque %1</translation>
+    </message>
+    <message>
+        <source>Armor %1</source>
+        <translation>Armure %1</translation>
+    </message>
+    <message>
+        <source>Shield %1</source>
+        <translation>Bouclier %1</translation>
+    </message>
+    <message>
+        <source>Misc. item %1</source>
+        <translation>Objet divers %1</translation>
+    </message>
+    <message>
+        <source>Jade %1</source>
+        <translation>Jade %1</translation>
+    </message>
+    <message>
+        <source>Key %1</source>
+        <translation>Clé %1</translation>
+    </message>
+    <message>
+        <source>Free slot</source>
+        <translation>Emplacement libre</translation>
+    </message>
+    <message>
+        <source>Unknown (id %1, kind %2)</source>
+        <translation>Inconnu (id %1, type %2)</translation>
+    </message>
+    <message>
+        <source>Slot %1: %2</source>
+        <translation>Emplacement %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Every missing item of this kind</source>
+        <translation>Tous les objets manquants de ce type</translation>
+    </message>
+    <message>
+        <source>Unknown spell (id %1)</source>
+        <translation>Sort inconnu (id %1)</translation>
+    </message>
+    <message>
+        <source>Spell %1, again</source>
+        <translation>Sort %1, de nouveau</translation>
+    </message>
+    <message>
+        <source>Spell %1</source>
+        <translation>Sort %1</translation>
+    </message>
+    <message>
+        <source>The spell count byte says %1; the list holds %2. A save keeps it until you change the list.</source>
+        <translation>L’octet du nombre de sorts indique %1&#xa0;; la liste en contient %2. Un enregistrement le garde tant que vous ne changez pas la liste.</translation>
+    </message>
+    <message>
+        <source>The file holds free slots between items. A save keeps the list as it is until you edit it.</source>
+        <translation>Le fichier a des emplacements libres entre les objets. Un enregistrement garde la liste telle quelle tant que vous ne la modifiez pas.</translation>
+    </message>
+    <message>
+        <source>The item list of %1 is packed now: its items from the first slot on, then the free slots.</source>
+        <translation>La liste d’objets de %1 est maintenant tassée&#xa0;: ses objets à partir du premier emplacement, puis les emplacements libres.</translation>
+    </message>
+    <message>
+        <source>&quot;Have all Spells&quot; is ticked: a save writes all 13 spells. Untick it to change the list.</source>
+        <translation>«&#xa0;Tous les sorts&#xa0;» est coché&#xa0;: un enregistrement écrit les 13 sorts. Décochez-le pour changer la liste.</translation>
+    </message>
+    <message>
+        <source>A ticked &quot;Have all&quot; item box replaces this list with the one shown when you save. Untick it to edit the list entry by entry.</source>
+        <translation>Une case «&#xa0;Tous les …&#xa0;» cochée pour les objets remplace cette liste par celle affichée à l’enregistrement. Décochez-la pour modifier la liste entrée par entrée.</translation>
+    </message>
+    <message>
+        <source>The item list is full: it holds %1 items. Remove one to add another.</source>
+        <translation>La liste d’objets est pleine&#xa0;: elle contient %1 objets. Retirez-en un pour en ajouter un autre.</translation>
+    </message>
+    <message>
+        <source>No such item: the game has no item of that kind and id.</source>
+        <translation>Cet objet n’existe pas&#xa0;: le jeu n’a aucun objet de ce type et de cet id.</translation>
+    </message>
+    <message>
+        <source>Every item of that kind is in the list already.</source>
+        <translation>Tous les objets de ce type sont déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>The spell list is full: it holds %1 spells. Forget one to learn another.</source>
+        <translation>La liste de sorts est pleine&#xa0;: elle contient %1 sorts. Oubliez-en un pour en apprendre un autre.</translation>
+    </message>
+    <message>
+        <source>No such spell: spells are %1 to %2.</source>
+        <translation>Ce sort n’existe pas&#xa0;: les sorts vont de %1 à %2.</translation>
+    </message>
+    <message>
+        <source>That spell is in the list already.</source>
+        <translation>Ce sort est déjà dans la liste.</translation>
+    </message>
+    <message>
+        <source>The lists in the file are not known since the last command. Load the file again to edit them.</source>
+        <translation>Les listes du fichier ne sont plus connues depuis la dernière commande. Rechargez le fichier pour les modifier.</translation>
+    </message>
+</context>
+<context>
     <name>FailureText</name>
     <message>
         <source>Could not open &quot;%1&quot;: %2.</source>
@@ -748,6 +891,10 @@
         <source>The command failed: %1</source>
         <translation>La commande a échoué&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>Inventory in the file</source>
+        <translation>Inventaire dans le fichier</translation>
+    </message>
 </context>
 <context>
     <name>frmEditor</name>
@@ -876,8 +1023,64 @@
         <translation>Le nom de «&#xa0;%1&#xa0;» contient peut-être des octets qui ne sont pas du texte (affichés sous la forme �)&#xa0;: l’éditeur ne peut donc pas être sûr d’ouvrir ce fichier-là. Rien n’a été chargé. Renommez le fichier ou indiquez son nom sur la ligne de commande.</translation>
     </message>
     <message>
-        <source>Inventory in the file</source>
-        <translation>Inventaire dans le fichier</translation>
+        <source>Load a save state: Ctrl+O</source>
+        <translation>Charger une sauvegarde d’état&#xa0;: Ctrl+O</translation>
+    </message>
+    <message>
+        <source>Version %1</source>
+        <translation>Version %1</translation>
+    </message>
+    <message>
+        <source>&amp;Item list</source>
+        <translation>&amp;Objets</translation>
+    </message>
+    <message>
+        <source>A&amp;dd…</source>
+        <translation>A&amp;jouter…</translation>
+    </message>
+    <message>
+        <source>&amp;Remove</source>
+        <translation>&amp;Retirer</translation>
+    </message>
+    <message>
+        <source>Move &amp;Up</source>
+        <translation>Mon&amp;ter</translation>
+    </message>
+    <message>
+        <source>Move Do&amp;wn</source>
+        <translation>D&amp;escendre</translation>
+    </message>
+    <message>
+        <source>S&amp;pell list</source>
+        <translation>&amp;Sorts</translation>
+    </message>
+    <message>
+        <source>Lear&amp;n…</source>
+        <translation>Appre&amp;ndre…</translation>
+    </message>
+    <message>
+        <source>F&amp;orget</source>
+        <translation>O&amp;ublier</translation>
+    </message>
+    <message>
+        <source>Add an item</source>
+        <translation>Ajouter un objet</translation>
+    </message>
+    <message>
+        <source>Kind:</source>
+        <translation>Type&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Item:</source>
+        <translation>Objet&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Learn a spell</source>
+        <translation>Apprendre un sort</translation>
+    </message>
+    <message>
+        <source>Spell:</source>
+        <translation>Sort&#xa0;:</translation>
     </message>
 </context>
 </TS>

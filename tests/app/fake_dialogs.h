@@ -11,8 +11,9 @@
 
 // Answers the file chooser from `choices` (nothing left means Cancel) and each question from
 // `answers` (nothing left means the box was closed), after `whileAsking`, which acts as the user
-// or another program would while that question is open; and records what the window asked and
-// showed, and how the window was when it showed a warning.
+// or another program would while that question is open; the item and spell choosers from
+// `itemChoices` and `spellChoices`, or else `spellChooser` (nothing left means Cancel); and records
+// what the window asked and showed, and how the window was when it showed a warning.
 class FakeDialogs final : public EditorDialogs {
 public:
     struct ChooseRequest {
@@ -61,6 +62,31 @@ public:
         aboutText = text;
     }
 
+    // Records the kinds offered, and the items offered for the kind chosen.
+    std::optional<ItemChoice> ChooseItem(
+        QWidget* /*parent*/, const QStringList& kinds,
+        const std::function<QStringList(std::size_t kind)>& itemsOf,
+        const QString& everyMissing) override {
+        kindsOffered = kinds;
+        everyMissingOffered = everyMissing;
+        if (itemChoices.isEmpty()) {
+            itemsOffered = itemsOf(0);
+            return std::nullopt;
+        }
+        const ItemChoice choice = itemChoices.takeFirst();
+        itemsOffered = itemsOf(choice.kind);
+        return choice;
+    }
+
+    std::optional<std::size_t> ChooseSpell(QWidget* /*parent*/,
+                                           const QStringList& spells) override {
+        spellsOffered = spells;
+        if (!spellChoices.isEmpty()) {
+            return spellChoices.takeFirst();
+        }
+        return spellChooser ? spellChooser(spells) : std::nullopt;
+    }
+
     [[nodiscard]] QStringList QuestionTexts() const {
         QStringList texts;
         for (const Question& question : questions) {
@@ -81,4 +107,11 @@ public:
     QList<bool> markedAtWarning;  // whether the window had its unsaved marker, at each warning
     QString aboutTitle;
     QString aboutText;
+    QList<ItemChoice> itemChoices;
+    QList<std::size_t> spellChoices;
+    std::function<std::optional<std::size_t>(const QStringList& spells)> spellChooser;
+    QStringList kindsOffered;
+    QStringList itemsOffered;
+    QString everyMissingOffered;
+    QStringList spellsOffered;
 };

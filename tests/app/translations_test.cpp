@@ -128,6 +128,19 @@ private slots:
             QVERIFY2(keys.size() == QSet<QString>(keys.begin(), keys.end()).size(),
                      qPrintable(keys.join(' ')));
         }
+
+        // Alt and a letter reaches a menu of the menu bar, a list through its caption or a
+        // button alike.
+        QStringList windowKeys = AccessKeys(editor.window().menuBar()->actions());
+        for (const char* name : {"lblItems", "lblSpells", "cmdAddItem", "cmdRemoveItem",
+                                 "cmdItemUp", "cmdItemDown", "cmdLearnSpell", "cmdForgetSpell"}) {
+            windowKeys
+                << QKeySequence::mnemonic(editor.Find(name).property("text").toString()).toString();
+        }
+        QCOMPARE(windowKeys.size(), 3 + 8);
+        QVERIFY2(!windowKeys.contains(QString()), qPrintable(windowKeys.join(' ')));
+        QVERIFY2(windowKeys.size() == QSet<QString>(windowKeys.begin(), windowKeys.end()).size(),
+                 qPrintable(windowKeys.join(' ')));
     }
 
     // A caption that a translation made longer widens its box, and the window with it

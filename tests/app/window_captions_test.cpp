@@ -64,9 +64,11 @@ private slots:
             QVERIFY2(control->parentWidget()->rect().contains(control->geometry()),
                      qPrintable(control->objectName()));
         }
+        frmEditor& window = editor_->window();
         const QWidget& clientArea = editor_->Find("clientArea");
-        QCOMPARE(editor_->window().width(), clientArea.width());
-        QCOMPARE(editor_->window().minimumSize(), editor_->window().maximumSize());
+        const QRect inWindow(clientArea.mapTo(&window, QPoint()), clientArea.size());
+        QVERIFY(window.rect().contains(inWindow));
+        QVERIFY(window.minimumWidth() >= clientArea.width());
     }
 
     void labelsEndBeforeTheirBoxes() {

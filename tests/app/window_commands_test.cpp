@@ -1,6 +1,8 @@
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTest>
 
+#include "app/app_info.h"
 #include "save_state_file.h"
 #include "save_state_layout.h"
 #include "state/files/process.h"
@@ -348,21 +350,20 @@ private slots:
         QCOMPARE(state_->At(kGold, 4), LittleEndian32(31337));
     }
 
-    void aboutShowsTheCredits() {
+    // The version, then the credits; no address to visit or write to.
+    void aboutShowsTheVersionAndTheCredits() {
         editor_->Run("mnuFileAbout");
 
         const FakeDialogs& dialogs = editor_->dialogs();
         QCOMPARE(dialogs.aboutTitle, QString("About Tolvrane Editor"));
-        const QStringList lines = dialogs.aboutText.split('\n');
-        QCOMPARE(lines.size(), 6);
-        const QStringList prefixes{"Programmed by: ", "Offsets by: ", "Bugtestor: "};
-        for (qsizetype i = 0; i < prefixes.size(); ++i) {
-            QVERIFY2(lines[i].startsWith(prefixes[i]) && lines[i].size() > prefixes[i].size(),
-                     qPrintable(lines[i]));
-        }
-        QCOMPARE(lines[3], QString());
-        QVERIFY(lines[4].startsWith("https://"));
-        QVERIFY(lines[5].contains('@'));
+        const QString version = QString::fromUtf8(AppInfo::kVersion);
+        QVERIFY2(QRegularExpression("^\\d+\\.\\d+\\.\\d+$").match(version).hasMatch(),
+                 qPrintable(version));
+        QCOMPARE(dialogs.aboutText, QString("Version %1\n\n"
+                                            "Programmed by: The Tolvrane Editor team\n"
+                                            "Offsets by: The Tolvrane Editor team\n"
+                                            "Bugtestor: The Tolvrane Editor team")
+                                        .arg(version));
     }
 
     void exitClosesTheWindow() {

@@ -1,3 +1,8 @@
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QFormLayout>
+#include <QLabel>
 #include <QMessageBox>
 #include <QRegularExpression>
 #include <QTest>
@@ -79,6 +84,110 @@ private slots:
         QCOMPARE(closer.seen.size(), 1);
         QCOMPARE(closer.seen[0].text, text);
         QCOMPARE(closer.seen[0].format, Qt::PlainText);
+    }
+
+    // The item chooser shows the kinds, then the items of the kind chosen and the choice of every
+    // missing one; Enter takes what is chosen, Escape nothing.
+    void theItemChooserOffersEachKindsItems_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("item");  // -1: every missing one
+        QTest::addColumn<Qt::Key>("key");
+        QTest::addColumn<bool>("chosen");
+        QTest::newRow("the first kind's first item") << 0 << 0 << Qt::Key_Return << true;
+        QTest::newRow("another kind's last item") << 2 << 2 << Qt::Key_Enter << true;
+        QTest::newRow("every missing one") << 1 << -1 << Qt::Key_Return << true;
+        QTest::newRow("cancelled") << 2 << 1 << Qt::Key_Escape << false;
+    }
+    void theItemChooserOffersEachKindsItems() {
+        QFETCH(int, kind);
+        QFETCH(int, item);
+        QFETCH(Qt::Key, key);
+        QFETCH(bool, chosen);
+        const QStringList kinds{"Weapons", "Helms", "Keys"};
+        const auto itemsOf = [&](std::size_t index) {
+            QStringList items;
+            for (int id = 1; id <= 3; ++id) {
+                items << kinds.at(static_cast<qsizetype>(index)).chopped(1) + ' ' +
+                             QString::number(id);
+            }
+            return items;
+        };
+        QtDialogs dialogs;
+        QWidget window;
+        QStringList seen;
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog != nullptr);
+                auto* const kindBox = dialog->findChild<QComboBox*>("cboKind");
+                auto* const itemBox = dialog->findChild<QComboBox*>("cboItem");
+                QVERIFY(kindBox != nullptr && itemBox != nullptr);
+                seen << dialog->windowTitle() << Captions(*dialog);
+                for (int i = 0; i < kindBox->count(); ++i) {
+                    seen << kindBox->itemText(i);
+                }
+                kindBox->setCurrentIndex(kind);
+                for (int i = 0; i < itemBox->count(); ++i) {
+                    seen << itemBox->itemText(i);
+                }
+                itemBox->setCurrentIndex(item < 0 ? itemBox->count() - 1 : item);
+                QTest::keyClick(itemBox, key);
+            },
+            Qt::QueuedConnection);
+
+        const std::optional<EditorDialogs::ItemChoice> choice =
+            dialogs.ChooseItem(&window, kinds, itemsOf, "Every missing one");
+
+        const QString name = kinds.at(kind).chopped(1);
+        QCOMPARE(seen, (QStringList{"Add an item", "Kind:", "Item:", "Weapons", "Helms", "Keys",
+                                    name + " 1", name + " 2", name + " 3", "Every missing one"}));
+        if (!chosen) {
+            QCOMPARE(choice, std::nullopt);
+            return;
+        }
+        QVERIFY(choice.has_value());
+        QCOMPARE(choice->kind, static_cast<std::size_t>(kind));
+        QCOMPARE(choice->item,
+                 item < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(item)));
+    }
+
+    void theSpellChooserOffersTheSpells() {
+        QtDialogs dialogs;
+        QWidget window;
+        QStringList seen;
+        QMetaObject::invokeMethod(
+            &window,
+            [&] {
+                auto* const dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+                QVERIFY(dialog != nullptr);
+                auto* const spellBox = dialog->findChild<QComboBox*>("cboSpell");
+                QVERIFY(spellBox != nullptr);
+                seen << dialog->windowTitle() << Captions(*dialog);
+                for (int i = 0; i < spellBox->count(); ++i) {
+                    seen << spellBox->itemText(i);
+                }
+                spellBox->setCurrentIndex(1);
+                QTest::keyClick(spellBox, Qt::Key_Return);
+            },
+            Qt::QueuedConnection);
+
+        QCOMPARE(dialogs.ChooseSpell(&window, {"Spell 4", "Spell 9"}),
+                 std::optional<std::size_t>(1));
+        QCOMPARE(seen, (QStringList{"Learn a spell", "Spell:", "Spell 4", "Spell 9"}));
+    }
+
+private:
+    // The captions of a chooser's rows, in order.
+    [[nodiscard]] static QStringList Captions(const QDialog& dialog) {
+        QStringList captions;
+        const auto* const form = qobject_cast<const QFormLayout*>(dialog.layout());
+        for (int row = 0; form != nullptr && row < form->rowCount(); ++row) {
+            if (const QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole)) {
+                captions << qobject_cast<const QLabel*>(label->widget())->text();
+            }
+        }
+        return captions;
     }
 };
 

@@ -683,14 +683,16 @@ private slots:
             QTest::addRow("one file on %s", target) << target << "file" << true << loaded;
             QTest::addRow("two files on %s", target) << target << "file,file" << false << "";
             QTest::addRow("a web address on %s", target)
-                << target << "https://example.org/slot.zst" << false << "";
+                << target << "https://tolvrane.invalid/slot.zst" << false << "";
         }
         QTest::newRow("text on the window") << "window"
                                             << "text" << false << "";
         QTest::newRow("text on a check box") << "chkItem_3"
                                              << "text" << false << "";
+        QTest::newRow("text into a box before any file") << "txtGold"
+                                                         << "text" << false << "";
         QTest::newRow("text into a box") << "txtGold"
-                                         << "text" << true << "42";
+                                         << "text after a load" << true << "42";
     }
     void dropsLoadOneLocalFileOnly() {
         QFETCH(QString, target);
@@ -698,6 +700,12 @@ private slots:
         QFETCH(bool, accepted);
         QFETCH(QString, gold);
         state_->Put(kGold, LittleEndian32(1500));
+        const bool loaded = dropped.endsWith(" after a load");
+        if (loaded) {
+            editor_->Load(state_->path());
+            editor_->Box("txtGold").clear();
+            dropped = dropped.section(' ', 0, 0);
+        }
         QWidget& widget = target == "window" ? editor_->window() : editor_->Find(target);
         std::unique_ptr<QMimeData> data;
         if (dropped == "text") {
@@ -711,7 +719,7 @@ private slots:
         QCOMPARE(DragAndDrop(widget, *data), accepted);
 
         QCOMPARE(editor_->Box("txtGold").text(), gold);
-        QCOMPARE(editor_->Find<QAction>("mnuFileSave").isEnabled(), dropped == "file");
+        QCOMPARE(editor_->Find<QAction>("mnuFileSave").isEnabled(), loaded || dropped == "file");
         QCOMPARE(editor_->dialogs().errors, QStringList());
     }
 
@@ -746,12 +754,13 @@ private slots:
         QCOMPARE(control.accessibleDescription(), tip);
     }
 
-    void windowCanBeMinimisedButNotMaximised() {
+    // The lists grow with the window, so it can be resized and maximised as well.
+    void windowCanBeMinimisedMaximisedAndResized() {
         const Qt::WindowFlags flags = editor_->window().windowFlags();
         QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
-        QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
-        QCOMPARE(editor_->window().minimumSize(), editor_->window().maximumSize());
+        QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(editor_->window().minimumSize() != editor_->window().maximumSize());
     }
 };
 

@@ -6,7 +6,7 @@
 #include "save_state_layout.h"
 
 void WindowCase::StartCase() {
-    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QTest::failOnWarning(QRegularExpression(kAnyWarningButOffscreenSizeHints));
     locale_ = QLocale();
     editor_ = std::make_unique<WindowFixture>();
     state_ = std::make_unique<SaveStateFile>();

@@ -16,6 +16,11 @@
 // The window's title while no file is loaded.
 inline const QString kAppTitle = QStringLiteral("Tolvrane Save State Editor");
 
+// Every warning Qt logs but one: Qt's offscreen platform says it cannot pass a window's minimum
+// size on, which the resizable window's layout sets as its notes come and go.
+inline const QString kAnyWarningButOffscreenSizeHints =
+    QStringLiteral("^(?!This plugin does not support propagateSizeHints\\(\\)$)");
+
 // One editor window on fake dialogs and recorded file calls, with its controls found by name.
 class WindowFixture {
 public:

@@ -1,11 +1,14 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSizeGrip>
 #include <QTest>
 
+#include "save_state_file.h"
+#include "save_state_layout.h"
 #include "window_fixture.h"
 
 namespace {
@@ -28,7 +31,9 @@ private slots:
     void init() { editor_ = std::make_unique<WindowFixture>(); }
     void cleanup() { editor_.reset(); }
 
-    void windowHasItsTitleAndFixedClientArea() {
+    // The client area keeps its size and place at the top; the window starts at its default size,
+    // within 800 x 600, and the lists below the client area take what a larger window gives.
+    void windowStartsAtItsDefaultSizeAndGrowsTheLists() {
         frmEditor& window = editor_->window();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -36,19 +41,33 @@ private slots:
         QCOMPARE(window.windowTitle(), QString("Tolvrane Save State Editor"));
         QCOMPARE(window.logicalDpiX(), 96);
         QCOMPARE(window.logicalDpiY(), 96);
-        QCOMPARE(editor_->Find("clientArea").size(), QSize(321, 177));
-        const QWidget& inventory = editor_->Find("txtInventory");
-        QCOMPARE(inventory.geometry().topLeft(), QPoint(0, 177));
-        QCOMPARE(inventory.width(), 321);
-        const int top = window.menuBar()->height() + 177 + inventory.height();
+        QCOMPARE(window.size(), QSize(720, 560));
+        QVERIFY(window.minimumWidth() < window.maximumWidth());
+        QVERIFY(window.minimumHeight() < window.maximumHeight());
+        const QWidget& clientArea = editor_->Find("clientArea");
+        const QRect client(0, 0, 321, 177);
+        QCOMPARE(clientArea.geometry(), client);
+        const QWidget& lists = editor_->Find("listsArea");
         const QWidget& status = editor_->Find("statusBar");
-        QCOMPARE(status.geometry(), QRect(0, top, 321, status.sizeHint().height()));
-        QCOMPARE(window.size(), QSize(321, top + status.height()));
-        QCOMPARE(window.minimumSize(), window.maximumSize());
+        QCOMPARE(lists.geometry(),
+                 QRect(0, 177, 720, status.y() - window.menuBar()->height() - 177));
+        QCOMPARE(status.geometry(),
+                 QRect(0, 560 - status.height(), 720, status.sizeHint().height()));
+        const QSize items = editor_->Find("lstItems").size();
+        const QSize spells = editor_->Find("lstSpells").size();
+
+        window.resize(800, 600);
+
+        QTRY_COMPARE(window.size(), QSize(800, 600));
+        QCOMPARE(clientArea.geometry(), client);
+        QCOMPARE(editor_->Find("lstItems").height(), items.height() + 40);
+        QCOMPARE(editor_->Find("lstSpells").height(), spells.height() + 40);
+        QVERIFY(editor_->Find("lstItems").width() > items.width());
+        QVERIFY(editor_->Find("lstSpells").width() > spells.width());
     }
 
-    // Two lines of the window's own font, below the client area, with no size grip: the window
-    // cannot be resized.
+    // Three lines of the window's own font at the foot of the window, beside the size grip; before
+    // any file, it says how to start.
     void statusLineFillsTheStatusBar() {
         frmEditor& window = editor_->window();
         window.show();
@@ -57,14 +76,14 @@ private slots:
         const QLabel& line = editor_->Find<QLabel>("lblStatus");
 
         QCOMPARE(line.parentWidget(), &status);
-        QCOMPARE(line.text(), QString());
+        QCOMPARE(line.text(), QString("Load a save state: Ctrl+O"));
         QCOMPARE(line.font().family(), QString("Arial"));
         QCOMPARE(line.font().pointSizeF(), 8.25);
         QVERIFY(status.contentsRect().contains(line.geometry()));
         QVERIFY2(line.width() > status.width() * 9 / 10, qPrintable(QString::number(line.width())));
-        QVERIFY(line.height() >= 2 * line.fontMetrics().lineSpacing());
-        QVERIFY(line.height() < 3 * line.fontMetrics().lineSpacing());
-        QCOMPARE(status.findChildren<QSizeGrip*>().size(), 0);
+        QVERIFY(line.height() >= 3 * line.fontMetrics().lineSpacing());
+        QVERIFY(line.height() < 4 * line.fontMetrics().lineSpacing());
+        QCOMPARE(status.findChildren<QSizeGrip*>().size(), 1);
     }
 
     // Geometry in pixels at 96 DPI (15 twips to the pixel), relative to the parent control; in
@@ -138,19 +157,34 @@ private slots:
     void typingIsLimited() {
         QFETCH(QString, box);
         QFETCH(QString, shown);
+        const SaveStateFile state;
+        editor_->Load(state.path());
+        editor_->Box(box).clear();
         QTest::keyClicks(&editor_->Box(box), "123456789");
         QCOMPARE(editor_->Box(box).text(), shown);
     }
 
+    // The lists and their buttons come after the value boxes and the "Have all" boxes; with an
+    // entry chosen in the middle of each list, every button can act and takes its turn.
     void tabVisitsTheControlsInOrder() {
+        const SaveStateFile state;
+        const char items[] = {1, 0, 2, 0, 3, 0};
+        state.Put(kItemList, QByteArray(items, sizeof items) + QByteArray(90, '\0'));
+        state.Put(kSpellCount, QByteArray(1, '\2'));
+        state.Put(kSpellList, QByteArray("\1\2", 2));
         frmEditor& window = editor_->window();
         window.show();
         QVERIFY(QTest::qWaitForWindowActive(&window));
+        editor_->Load(state.path());
+        editor_->Find<QListWidget>("lstItems").setCurrentRow(1);
+        editor_->Find<QListWidget>("lstSpells").setCurrentRow(0);
         editor_->Box("txtGold").setFocus();
 
-        const QStringList order{"txtGold",   "txtHPL",       "txtHPR",   "chkItem_0", "chkItem_1",
-                                "chkItem_2", "chkItem_3",    "chkSpell", "chkItem_5", "chkItem_6",
-                                "chkItem_4", "txtInventory", "txtGold"};
+        const QStringList order{"txtGold",    "txtHPL",        "txtHPR",         "chkItem_0",
+                                "chkItem_1",  "chkItem_2",     "chkItem_3",      "chkSpell",
+                                "chkItem_5",  "chkItem_6",     "chkItem_4",      "lstItems",
+                                "cmdAddItem", "cmdRemoveItem", "cmdItemUp",      "cmdItemDown",
+                                "lstSpells",  "cmdLearnSpell", "cmdForgetSpell", "txtGold"};
         for (const QString& name : order) {
             QWidget* const focused = QApplication::focusWidget();
             QVERIFY(focused != nullptr);

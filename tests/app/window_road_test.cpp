@@ -1,3 +1,5 @@
+#include <algorithm>
+#include <optional>
 #include <stdexcept>
 
 #include <QFile>
@@ -6,13 +8,16 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
+#include <QListWidget>
 #include <QLocale>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "save_state_file.h"
 #include "save_state_layout.h"
+#include "state/format/entries.h"
 #include "window_fixture.h"
 
 namespace {
@@ -139,9 +144,45 @@ private:
             editor_.Save();
         } else if (action == "undo") {
             editor_.Run("mnuEditUndoSave");
+        } else if (action == "removeItem") {
+            editor_.Find<QListWidget>("lstItems").setCurrentRow(step["row"].toInt());
+            Click("cmdRemoveItem");
+        } else if (action == "addItem") {
+            AddItem(step["kind"].toInt(), step["id"].toInt());
+        } else if (action == "learnSpell") {
+            const QString spell = "Spell " + QString::number(step["id"].toInt());
+            editor_.dialogs().spellChooser =
+                [spell](const QStringList& spells) -> std::optional<std::size_t> {
+                const qsizetype index = spells.indexOf(spell);
+                return index < 0 ? std::nullopt : std::optional(static_cast<std::size_t>(index));
+            };
+            Click("cmdLearnSpell");
+            editor_.dialogs().spellChooser = nullptr;
         } else {
             problems_ << "no such step: " + action + " " + box;
         }
+    }
+
+    // Chooses the kind, then the item with the id among those the kind lists, as a user would.
+    void AddItem(int kind, int id) {
+        const std::vector<std::uint8_t> ids = Process::IdsOf(static_cast<std::uint8_t>(kind));
+        const auto item = std::find(ids.begin(), ids.end(), id);
+        if (item == ids.end()) {
+            problems_ << QString("no item %1 of kind %2 to choose").arg(id).arg(kind);
+            return;
+        }
+        editor_.dialogs().itemChoices << EditorDialogs::ItemChoice{
+            static_cast<std::size_t>(kind), static_cast<std::size_t>(item - ids.begin())};
+        Click("cmdAddItem");
+        Expect("item choices left", QString::number(editor_.dialogs().itemChoices.size()), "0");
+    }
+
+    void Click(const QString& button) {
+        auto& control = editor_.Find<QPushButton>(button);
+        if (!control.isEnabled()) {
+            problems_ << button + " is disabled: " + control.toolTip();
+        }
+        control.click();
     }
 
     void Meanwhile(const QJsonObject& write) {
@@ -199,7 +240,7 @@ class WindowRoadTest : public QObject {
 
 private slots:
     void init() {
-        QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+        QTest::failOnWarning(QRegularExpression(kAnyWarningButOffscreenSizeHints));
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     }
     void cleanup() { QLocale::setDefault(QLocale::system()); }

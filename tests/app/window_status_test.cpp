@@ -77,7 +77,7 @@ private slots:
         QTest::addColumn<QLocale>("locale");
         QTest::addColumn<QStringList>("steps");
         QTest::addColumn<QString>("said");
-        QTest::addColumn<bool>("whole");  // fits the line's two lines
+        QTest::addColumn<bool>("whole");  // fits the line's three lines
         const QLocale english(QLocale::English, QLocale::UnitedStates);
         const QLocale german(QLocale::German, QLocale::Germany);
         const auto row = [](const char* name, const QLocale& locale, const QStringList& steps,
@@ -123,8 +123,7 @@ private slots:
             "tolvrane.zst geladen: Gold 1500, Trefferpunkte 80 und 120");
         row("German load with a box still ticked", german, {"weapons", "load"},
             "tolvrane.zst geladen: Gold 1500, Trefferpunkte 80 und 120; die noch angekreuzten "
-            "Kästchen lassen das nächste Speichern auffüllen: Waffen",
-            false);
+            "Kästchen lassen das nächste Speichern auffüllen: Waffen");
         row("German save with fills", german, {"load", "edit", "weapons", "spells", "save"},
             "Gold 9999, Trefferpunkte 80 und 120 in tolvrane.zst gespeichert; aufgefüllt: Waffen "
             "und Zauber");
@@ -158,9 +157,9 @@ private slots:
         QAccessibleInterface* const heard = QAccessible::queryAccessibleInterface(&line);
         QVERIFY(heard != nullptr);
         QCOMPARE(heard->text(QAccessible::Name), said);
-        // Shown whole, or as much as fits in two lines, with the whole text as its tool tip.
+        // Shown whole, or as much as fits in three lines, with the whole text as its tool tip.
         const QStringList lines = line.text().split(u'\n');
-        QVERIFY(lines.size() <= 2);
+        QVERIFY(lines.size() <= 3);
         for (const QString& shown : lines) {
             QVERIFY2(line.fontMetrics().horizontalAdvance(shown) <= line.contentsRect().width(),
                      qPrintable(shown));
@@ -169,19 +168,22 @@ private slots:
             QCOMPARE(lines.join(u' '), said);
             QCOMPARE(line.toolTip(), QString());
         } else {
-            QCOMPARE(lines.size(), 2);
-            QVERIFY(lines[1].endsWith(u'…'));
+            QCOMPARE(lines.size(), 3);
+            QVERIFY(lines[2].endsWith(u'…'));
             QVERIFY(said.startsWith(lines.join(u' ').chopped(1)));
             QCOMPARE(line.toolTip(), said);
         }
     }
 
-    // A long name does not widen the fixed window: the line shows what fits.
+    // A long name does not widen the window: the line shows what fits.
     void aLongLineIsCutShort() {
-        const SaveStateFile longName = state_->Beside(
-            "a save state with a name much, much longer than the window is wide, so long that "
-            "even two lines of the status bar cannot show it whole.zst",
-            4);
+        // Nearly as long as a name can be, in words of the widest letter: more than three lines
+        // can show.
+        std::string name;
+        for (int word = 0; word < 24; ++word) {
+            name += "WWWWWWWWW ";
+        }
+        const SaveStateFile longName = state_->Beside(name + ".zst", 4);
         frmEditor& window = editor_->window();
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -191,11 +193,11 @@ private slots:
 
         const QLabel& line = Line();
         const QString said = line.accessibleName();
-        QVERIFY2(said.startsWith("Loaded a save state with a name much, much longer"),
+        QVERIFY2(said.startsWith("Loaded " + QString::fromStdString(name) + ".zst: gold "),
                  qPrintable(said));
         const QStringList lines = line.text().split(u'\n');
-        QCOMPARE(lines.size(), 2);
-        QVERIFY(lines[1].endsWith(u'…'));
+        QCOMPARE(lines.size(), 3);
+        QVERIFY(lines[2].endsWith(u'…'));
         QVERIFY(said.startsWith(lines.join(u' ').chopped(1)));
         QCOMPARE(line.toolTip(), said);
         QCOMPARE(window.size(), size);
