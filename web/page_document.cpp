@@ -1,11 +1,13 @@
 #include "web/page_document.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <utility>
 #include <vector>
 
+#include "state/format/entries.h"
 #include "state/format/inventory.h"
 #include "state/format/places.h"
 #include "state/format/save_plan.h"
@@ -20,6 +22,9 @@ namespace {
 
 using emscripten::val;
 
+// The build gives the page the project's version, as it gives the window's.
+constexpr const char* kVersion = TOLVRANE_VERSION;
+
 val RangesOf(const Process::SaveRecord& record, bool undo) {
     val ranges = val::array();
     for (const Process::ReplacedRange& range : record.ranges) {
@@ -29,6 +34,29 @@ val RangesOf(const Process::SaveRecord& record, bool undo) {
         ranges.call<void>("push", part);
     }
     return ranges;
+}
+
+// A row to select, or null for an edit the document refused.
+val RowOrNull(const std::optional<std::size_t>& row) {
+    return row ? val(*row) : val::null();
+}
+
+val TextOrNull(const std::optional<std::string>& text) {
+    return text ? val(*text) : val::null();
+}
+
+// The page's numbers as a byte of the lists; one out of range is no id or kind the lists know.
+std::uint8_t ByteOf(const int number) {
+    if (number < 0 || number > 0xff) {
+        throw std::out_of_range("a list id or kind outside 0..255");
+    }
+    return static_cast<std::uint8_t>(number);
+}
+
+std::vector<std::size_t> RowsOf(const val& rows) {
+    const std::vector<std::uint32_t> numbers =
+        emscripten::convertJSArrayToNumberVector<std::uint32_t>(rows);
+    return {numbers.begin(), numbers.end()};
 }
 
 val WithStep(const Process::Step& step) {
@@ -64,6 +92,66 @@ val PageDocument::InventoryLines() const {
 
 val PageDocument::NextSaveLines() const {
     return JsValues::StringsOf(document_.NextSaveLines());
+}
+
+val PageDocument::ItemEditRefused() const {
+    return TextOrNull(document_.ItemEditRefused());
+}
+
+val PageDocument::SpellEditRefused() const {
+    return TextOrNull(document_.SpellEditRefused());
+}
+
+val PageDocument::ItemChoices(const int kind) const {
+    const std::uint8_t byte = ByteOf(kind);
+    const std::vector<std::uint8_t> ids = Process::IdsOf(byte);
+    const std::vector<std::string> names = document_.ItemChoices(byte);
+    val choices = val::array();
+    for (std::size_t i = 0; i < ids.size() && i < names.size(); ++i) {
+        val choice = val::object();
+        choice.set("id", ids[i]);
+        choice.set("name", names[i]);
+        choices.call<void>("push", choice);
+    }
+    return choices;
+}
+
+val PageDocument::SpellsToLearn() const {
+    val choices = val::array();
+    for (const std::uint8_t id : document_.SpellsToLearn()) {
+        val choice = val::object();
+        choice.set("id", id);
+        choice.set("name", document_.SpellName(id));
+        choices.call<void>("push", choice);
+    }
+    return choices;
+}
+
+val PageDocument::AddItem(const int id, const int kind) {
+    return RowOrNull(document_.AddItem({.id = ByteOf(id), .kind = ByteOf(kind)}));
+}
+
+val PageDocument::AddMissing(const int kind) {
+    return RowOrNull(document_.AddMissing(ByteOf(kind)));
+}
+
+val PageDocument::RemoveItems(const val& rows) {
+    return RowOrNull(document_.RemoveItems(RowsOf(rows)));
+}
+
+val PageDocument::MoveItem(const int row, const int by) {
+    if (row < 0) {
+        throw std::out_of_range("no row to move");
+    }
+    return RowOrNull(document_.MoveItem(static_cast<std::size_t>(row), by < 0 ? -1 : 1));
+}
+
+val PageDocument::LearnSpell(const int id) {
+    return RowOrNull(document_.LearnSpell(ByteOf(id)));
+}
+
+val PageDocument::ForgetSpells(const val& rows) {
+    return RowOrNull(document_.ForgetSpells(RowsOf(rows)));
 }
 
 val PageDocument::Load(const std::string& name, const val& bytes, const val& shown, bool inPlace) {
@@ -250,5 +338,5 @@ std::string PageDocument::AboutTitle() const {
 }
 
 std::string PageDocument::AboutText() const {
-    return Process::WindowWords(translate_).AboutText();
+    return Process::WindowWords(translate_).AboutText(kVersion);
 }

@@ -11,6 +11,7 @@
 #include "state/document/document.h"
 #include "state/format/save_record.h"
 #include "state/words/phrase_book.h"
+#include "web/js_values.h"
 
 // The library's document for the page, in the page's language: the page answers its steps with
 // the browser's file access. For the Write step the page brings the bytes it just read and gets
@@ -37,6 +38,30 @@ public:
     // lines, empty while the document knows nothing of them.
     [[nodiscard]] val InventoryLines() const;
     [[nodiscard]] val NextSaveLines() const;
+
+    // --- The item and spell lists entry by entry: rows as the next save leaves them, the names a
+    // screen reader reads, the notes under each list and why editing is refused (null when it is
+    // not). Each edit returns the row to select afterwards, or null when refused, with the reason
+    // in Status().
+    [[nodiscard]] val ItemRows() const { return JsValues::StringsOf(document_.ItemRows()); }
+    [[nodiscard]] val ItemRowNames() const { return JsValues::StringsOf(document_.ItemRowNames()); }
+    [[nodiscard]] val SpellRows() const { return JsValues::StringsOf(document_.SpellRows()); }
+    [[nodiscard]] std::string ItemsNote() const { return document_.ItemsNote(); }
+    [[nodiscard]] std::string SpellsNote() const { return document_.SpellsNote(); }
+    [[nodiscard]] val ItemEditRefused() const;
+    [[nodiscard]] val SpellEditRefused() const;
+    [[nodiscard]] val KindNames() const { return JsValues::StringsOf(document_.KindNames()); }
+    // A kind's items to add, [{ id, name }], in the order its fill writes them.
+    [[nodiscard]] val ItemChoices(int kind) const;
+    [[nodiscard]] std::string EveryMissingChoice() const { return document_.EveryMissingChoice(); }
+    // The spells the list lacks, [{ id, name }].
+    [[nodiscard]] val SpellsToLearn() const;
+    [[nodiscard]] val AddItem(int id, int kind);
+    [[nodiscard]] val AddMissing(int kind);
+    [[nodiscard]] val RemoveItems(const val& rows);
+    [[nodiscard]] val MoveItem(int row, int by);
+    [[nodiscard]] val LearnSpell(int id);
+    [[nodiscard]] val ForgetSpells(const val& rows);
 
     // --- Load: the file's name, its whole bytes, what the page shows now, and whether the page
     // can write into the file (a file handle) or only offer a download.

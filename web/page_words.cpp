@@ -48,6 +48,8 @@ constexpr std::array kTexts{
     Text{"cancelButton", QT_TRANSLATE_NOOP("WebPage", "Cancel")},
     Text{"okButton", QT_TRANSLATE_NOOP("WebPage", "OK")},
     Text{"menuBar", QT_TRANSLATE_NOOP("WebPage", "Menu")},
+    // The name of the lines on the file's lists, which the window shows as the lists themselves.
+    Text{"inventory", QT_TRANSLATE_NOOP("WebPage", "Inventory in the file")},
 };
 
 }  // namespace

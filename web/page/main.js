@@ -1,10 +1,14 @@
 // The page's view of the library's document: the browser's file access, the controls and the
 // dialogs. Each command asks the document and answers its steps until it is done; then the page
-// shows what the document says: title, status line, texts, ticks, the inventory and the commands
-// it allows.
+// shows what the document says: title, status line, texts, ticks, the inventory, the lists and
+// the commands it allows. An edit of a list is the document's too: the page passes the rows and
+// shows the lists as the document then has them.
+import { keepOwnKeys } from './access-keys.js';
 import * as controls from './controls.js';
 import { loadDocument } from './core.js';
+import { chooseItem, chooseSpell, showDialogCaptions } from './entry-dialogs.js';
 import * as files from './file-access.js';
+import { ListBox } from './list-box.js';
 import { ask } from './questions.js';
 import { loadWords, numberFormat } from './words.js';
 
@@ -13,6 +17,8 @@ let entry = null;   // { handle, file } of the open file: handle null where the 
 let copy = null;    // without a handle: the file's bytes as loaded, or as last downloaded
 let busy = false;
 let lookError = null;  // why the last look could not read the file, when it could not
+let itemBox = null;    // the item list and the spell list, with their selections
+let spellBox = null;
 
 const pageSaid = (key, arg = '') => doc.pageSaid(key, arg);
 
@@ -50,11 +56,18 @@ function showInventory() {
   controls.showInventory(doc.inventoryLines(), doc.nextSaveLines());
 }
 
+// The lists as the document has them; `select` the row to select after an edit of one.
+function showLists(select) {
+  controls.showLists(doc, itemBox, spellBox, select);
+}
+
 // What the document says after a command, and its words in a message where it has any.
 async function showDone(step) {
   controls.showValues(doc.shown());
+  controls.showEditable(doc.hasFile());
   showTitle();
   showInventory();
+  showLists();
   controls.say(doc.status(), step.message === 'error');
   if (step.message !== 'none') await tell(step.words);
 }
@@ -192,6 +205,8 @@ async function load(chosen) {
   if (step.done) {
     entry = chosen;
     copy = bytes;
+    itemBox.clear();
+    spellBox.clear();
   }
   await showDone(step);
   if (step.done) {
@@ -247,6 +262,61 @@ function showValuesToDocument() {
   doc.show(controls.values());
   showTitle();
   showInventory();
+  showLists();
+}
+
+// After an edit of a list: the row the document selects, or its refusal in the status line.
+function edited(list, row) {
+  showLists(row === null ? {} : { [list]: row });
+  showTitle();
+  showInventory();
+  controls.say(doc.status(), row === null);
+}
+
+// An edit runs between commands only; Add and Learn ask for the entry first, unless the document
+// refuses the list, whose reason is then said at once.
+function edit(run) {
+  return () => {
+    if (!busy) run();
+  };
+}
+
+async function addItem() {
+  const refused = doc.itemEditRefused();
+  if (refused !== null) return controls.say(refused, true);
+  const chosen = await chooseItem(doc.kindNames(), (kind) => doc.itemChoices(kind), doc.everyMissingChoice());
+  if (chosen) edited('items', chosen.missing ? doc.addMissing(chosen.kind) : doc.addItem(chosen.id, chosen.kind));
+}
+
+const removeItems = () => edited('items', doc.removeItems(itemBox.selection()));
+
+const moveItem = (by) => () => {
+  if (itemBox.current >= 0) edited('items', doc.moveItem(itemBox.current, by));
+};
+
+async function learnSpell() {
+  const refused = doc.spellEditRefused();
+  if (refused !== null) return controls.say(refused, true);
+  const id = await chooseSpell(doc.spellsToLearn());
+  if (id !== null) edited('spells', doc.learnSpell(id));
+}
+
+const forgetSpells = () => edited('spells', doc.forgetSpells(spellBox.selection()));
+
+function wireLists() {
+  itemBox = new ListBox(controls.itemList, {
+    Delete: edit(removeItems), Insert: edit(addItem), 'Alt+ArrowUp': edit(moveItem(-1)), 'Alt+ArrowDown': edit(moveItem(1)),
+  });
+  spellBox = new ListBox(controls.spellList, { Delete: edit(forgetSpells), Insert: edit(learnSpell) });
+  const selected = () => controls.showListButtons(doc, itemBox, spellBox);
+  itemBox.onSelect = selected;
+  spellBox.onSelect = selected;
+  controls.addItem.addEventListener('click', edit(addItem));
+  controls.removeItem.addEventListener('click', edit(removeItems));
+  controls.itemUp.addEventListener('click', edit(moveItem(-1)));
+  controls.itemDown.addEventListener('click', edit(moveItem(1)));
+  controls.learnSpell.addEventListener('click', edit(learnSpell));
+  controls.forgetSpell.addEventListener('click', edit(forgetSpells));
 }
 
 function wireCommands() {
@@ -294,11 +364,17 @@ async function start() {
   await loadWords();
   doc = await loadDocument();
   controls.showCaptions(doc);
+  showDialogCaptions(pageSaid('okButton'), pageSaid('cancelButton'));
   controls.wireMenus();
+  keepOwnKeys();
   if (!files.writesInPlace) controls.undoCommand.title = pageSaid('undoNeedsInPlace');
   wireCommands();
+  wireLists();
   showTitle();
   showCommands();
+  showLists();
+  controls.showEditable(doc.hasFile());
+  controls.say(doc.status());
   if ('serviceWorker' in navigator && location.protocol !== 'file:') {
     navigator.serviceWorker.register('sw.js').catch(() => {});
   }

@@ -3,11 +3,12 @@
 // program writes over or deletes before the page reads it back; the unsaved marker; keyboard use;
 // accessibility; offline after one visit; and no request leaves the page's origin.
 import assert from 'node:assert/strict';
-import { readFileSync } from 'node:fs';
+import { readdirSync, readFileSync } from 'node:fs';
+import { join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import {
   answer, chromium, chromiumPages, differences, fileBytes, loadedIn, menu, nativeSave, offerFile,
-  openPage, question, saveState, setText, status, statusStarts, writeAsAnotherProgram,
+  openPage, question, saveState, setText, site, status, statusStarts, writeAsAnotherProgram,
 } from './harness.mjs';
 
 const session = chromiumPages(after, before);
@@ -330,15 +331,19 @@ describe('keyboard, names and limits', () => {
     }), ['txtGold', 0, 4]);
   });
 
-  test('About shows the window\'s About, and the page\'s notes below it', async () => {
+  test('About shows the window\'s About with the version and no address, and the page\'s notes below it', async () => {
     const page = await fresh();
     await page.click('#mnuFileAbout');
     await page.waitForSelector('#about[open]');
     assert.equal(await page.$eval('#aboutTitle', (e) => e.textContent), 'About Tolvrane Editor');
     assert.equal(await page.$eval('#aboutText', (e) => e.innerText),
-      'Programmed by: The Tolvrane Editor team\nOffsets by: The Tolvrane Editor team\n' +
-      'Bugtestor: The Tolvrane Editor team\n\nhttps://tolvrane-editor.example.org/\n' +
-      'team@tolvrane-editor.example.org');
+      'Version 1.0.0\n\nProgrammed by: The Tolvrane Editor team\nOffsets by: The Tolvrane Editor team\n' +
+      'Bugtestor: The Tolvrane Editor team');
+    assert.doesNotMatch(await page.$eval('body', (e) => e.innerText), /example\.org/);
+    // Nor does any file of the page, the library's words in the .wasm among them.
+    for (const file of readdirSync(site)) {
+      assert.doesNotMatch(readFileSync(join(site, file), 'latin1'), /example\.org/, file);
+    }
     assert.equal(await page.$eval('#aboutNotes', (e) => e.innerText),
       'Save writes your values into the file you opened. The browser writes a copy of the file and ' +
       'puts it in place of the original, so each save is all or nothing; another name for the same ' +
@@ -356,6 +361,22 @@ describe('keyboard, names and limits', () => {
     }
     assert.deepEqual(order, ['txtHPL', 'txtHPR', 'chkItem_0', 'chkItem_1', 'chkItem_2', 'chkItem_3',
       'chkSpell', 'chkItem_5', 'chkItem_6', 'chkItem_4']);
+  });
+
+  test('in an open menu an entry\'s letter alone chooses it, and only the open menu\'s entries carry keys', async () => {
+    const page = await fresh();
+    const carried = () => page.$$eval('[role="menuitem"][accesskey]', (all) => all.map((e) => `${e.id}=${e.accessKey}`));
+    assert.deepEqual(await carried(), []);
+    await page.click('#menuEdit');
+    assert.deepEqual(await carried(), ['mnuEditUndoSave=s']);
+    await page.keyboard.press('Escape');
+    assert.deepEqual(await carried(), []);
+    await offerFile(page, 'letter.zst', saveState(6000, 83));
+    await page.click('#menuFile');
+    assert.deepEqual(await carried(), ['mnuFileLoad=l', 'mnuFileSave=s']);
+    await page.keyboard.press('l');
+    await page.waitForFunction(() => document.title.startsWith('letter.zst —'));
+    assert.deepEqual(await carried(), []);
   });
 
   test('Ctrl+O opens the file chooser, the browser\'s own Ctrl+O does not', async () => {
@@ -386,7 +407,9 @@ describe('keyboard, names and limits', () => {
       'boxes only the last in save order stays: N. Items, Weapons, Helms, Armors, Shields, Misc. & Jades, Keys.');
     assert.equal(await page.$eval('#boxSpell', (e) => e.title),
       'Sets the spell list to every spell: a count of 13 and the spells 1 to 13. The item list stays as it is.');
-    await page.type('#txtGold', '123456789');
+    // The boxes take typing once a file is loaded.
+    await loadedIn(page, saveState(6000, 73), 'limit.zst');
+    await setText(page, 'txtGold', '123456789');
     assert.equal(await page.$eval('#txtGold', (e) => e.value), '1234567');
   });
 
@@ -404,6 +427,18 @@ describe('keyboard, names and limits', () => {
     await statusStarts(page, 'Loaded');
     await page.click('#chkItem_1');
     assert.equal(await page.$eval('#inventory', (list) => list.hidden), false);
+    assert.deepEqual(await violations(), []);
+    // The lists with rows selected and a note under one, and the Add dialog open.
+    await page.click('#chkItem_1');
+    await page.click('#chkSpell');
+    await page.click('#lstItems [role="option"]:nth-child(2)');
+    await page.keyboard.down('Control');
+    await page.click('#lstItems [role="option"]:nth-child(4)');
+    await page.keyboard.up('Control');
+    assert.equal(await page.$eval('#lblSpellsNote', (note) => note.hidden), false);
+    assert.deepEqual(await violations(), []);
+    await page.click('#cmdAddItem');
+    await page.waitForSelector('#addItem[open]');
     assert.deepEqual(await violations(), []);
   });
 });
@@ -492,8 +527,9 @@ describe('offline and elsewhere', () => {
         const about = await page.$eval('#aboutNotes', (e) => e.innerText);
         assert.ok(about.endsWith(`\n${words.about}`), about);
         assert.equal(await page.$eval('#aboutTitle', (e) => e.textContent), words.aboutTitle);
+        // The credits follow the version's line.
         const credits = await page.$eval('#aboutText', (e) => e.innerText);
-        assert.ok(credits.startsWith(words.programmed), credits);
+        assert.ok(credits.split('\n\n')[1]?.startsWith(words.programmed), credits);
         const weaponsTip = await page.$eval('#boxItem_1', (e) => e.title);
         assert.ok(weaponsTip.startsWith(`${words.weapons} `), weaponsTip);
         assert.deepEqual(page.outside, []);

@@ -50,11 +50,11 @@ export function chromium({ language = 'en-US', headless = true } = {}) {
   });
 }
 
-export function firefox({ language = 'en-US' } = {}) {
+export function firefox({ language = 'en-US', headless = true } = {}) {
   return puppeteer.launch({
     browser: 'firefox',
     executablePath: '/usr/bin/firefox-esr',
-    headless: true,
+    headless,
     userDataDir: mkdtempSync(join(tmpdir(), 'tolvrane-firefox-')),
     extraPrefsFirefox: { 'intl.accept_languages': `${language},${language.slice(0, 2)}` },
   });

@@ -1,7 +1,9 @@
 // The page in a headful Chromium on a private Xvfb display, saving into a real file on disk: the
 // file is dropped from a temp folder onto the page (a drop brings a FileSystemFileHandle), and the
 // browser's own write-permission prompt is answered with keys through the X server, as a user
-// answers it. Checks the bytes on disk and the page's state, never its status wording.
+// answers it. Checks the bytes on disk and the page's state, never its status wording. Then each
+// access key, pressed through the X server in headful Chromium and Firefox in each language, so
+// that a key the browser keeps for itself shows.
 import assert from 'node:assert/strict';
 import { execFile, spawn } from 'node:child_process';
 import { accessSync, constants, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -11,7 +13,8 @@ import { delimiter, join } from 'node:path';
 import { after, before, describe, test } from 'node:test';
 import { promisify } from 'node:util';
 import {
-  answer, chromium, differences, menu, nativeSave, openPage, saveState, serve, setText, settled,
+  answer, chromium, differences, fileBytes, firefox, menu, nativeSave, openPage, saveState, serve,
+  setText, settled,
 } from './harness.mjs';
 
 const run = promisify(execFile);
@@ -180,4 +183,170 @@ describe('saving into a file on disk, headful Chromium under Xvfb', {
     assert.ok((await page.title()).startsWith('refused.zst* —'), await page.title());
     await page.close();
   });
+});
+
+// Each language's access keys, from the captions' "&" letters: the menu bar's and About's, an
+// entry's of its menu while it is open, and the lists' captions' and buttons'.
+const accessKeys = {
+  en: {
+    menuFile: 'f', mnuFileLoad: 'l', mnuFileSave: 's', menuEdit: 'e', mnuEditUndoSave: 's', mnuFileAbout: 'a',
+    lstItems: 'i', cmdAddItem: 'd', cmdRemoveItem: 'r', cmdItemUp: 'u', cmdItemDown: 'w',
+    lstSpells: 'p', cmdLearnSpell: 'n', cmdForgetSpell: 'o',
+  },
+  de: {
+    menuFile: 'd', mnuFileLoad: 'l', mnuFileSave: 's', menuEdit: 'b', mnuEditUndoSave: 's', mnuFileAbout: 'r',
+    lstItems: 'g', cmdAddItem: 'h', cmdRemoveItem: 'e', cmdItemUp: 'o', cmdItemDown: 'u',
+    lstSpells: 'z', cmdLearnSpell: 'l', cmdForgetSpell: 'v',
+  },
+  fr: {
+    menuFile: 'f', mnuFileLoad: 'c', mnuFileSave: 'e', menuEdit: 'd', mnuEditUndoSave: 'e', mnuFileAbout: 'p',
+    lstItems: 'o', cmdAddItem: 'j', cmdRemoveItem: 'r', cmdItemUp: 't', cmdItemDown: 'e',
+    lstSpells: 's', cmdLearnSpell: 'n', cmdForgetSpell: 'u',
+  },
+};
+const browserTags = { en: 'en-US', de: 'de-DE', fr: 'fr-FR' };
+
+// 6000 bytes: gold 1500, hit points 80 and 120, the spells 2 and 5, and N. Item 1, Weapon 7 and
+// Helm 2 in the item list.
+function keysFile() {
+  const bytes = saveState(6000, 79);
+  bytes.fill(0, 5340);
+  bytes[5348] = 2;
+  bytes.set([2, 5], 5411);
+  bytes.set([1, 0, 7, 1, 2, 2], 5427);
+  return bytes;
+}
+
+describe('access keys through the X server, headful Chromium and Firefox', {
+  skip: missing.length > 0 && `${missing.join(' and ')} not installed`,
+}, () => {
+  let keysServer;
+  let keysServed;
+  before(async () => {
+    keysServer = await startXvfb();
+    process.env.DISPLAY = keysServer.display;
+    delete process.env.WAYLAND_DISPLAY;
+    keysServed = await serve();
+  }, { timeout: 60_000 });
+  after(async () => {
+    keysServed?.server.close();
+    if (keysServer) await stopXvfb(keysServer.xvfb);
+  });
+
+  const launchers = {
+    // Chromium: Alt+key; Firefox: Alt+Shift+key.
+    Chromium: { launch: (language) => chromium({ language, headless: false }), windowClass: 'Chromium', modifiers: 'alt' },
+    Firefox: { launch: (language) => firefox({ language, headless: false }), windowClass: 'firefox', modifiers: 'alt+shift' },
+  };
+
+  for (const [browserName, { launch, windowClass, modifiers }] of Object.entries(launchers)) {
+    for (const [language, keys] of Object.entries(accessKeys)) {
+      test(`${browserName}, ${language}: each key runs its command or moves the focus`, async () => {
+        const keyBrowser = await launch(browserTags[language]);
+        try {
+          const page = (await keyBrowser.pages())[0] ?? (await keyBrowser.newPage());
+          await page.evaluateOnNewDocument(() => {
+            window.picked = 0;
+            window.showOpenFilePicker = async () => {
+              window.picked += 1;
+              return [await (await navigator.storage.getDirectory()).getFileHandle('keys.zst')];
+            };
+          });
+          await page.goto(`${keysServed.origin}/`);
+          await page.waitForSelector('body[data-ready="true"]');
+          await page.evaluate(async (bytes) => {
+            const handle = await (await navigator.storage.getDirectory()).getFileHandle('keys.zst', { create: true });
+            const writable = await handle.createWritable();
+            await writable.write(new Uint8Array(bytes));
+            await writable.close();
+          }, [...keysFile()]);
+          const { stdout } = await xdotool('search', '--sync', '--onlyvisible', '--class', windowClass);
+          await xdotool('windowfocus', '--sync', stdout.trim().split('\n').at(-1));
+          // A new tab's keys go to its address bar until the page is clicked.
+          await page.click('#status');
+
+          const state = () => page.evaluate(() => ({
+            focus: document.activeElement.id,
+            hasFocus: document.hasFocus(),
+            title: document.title,
+            open: [...document.querySelectorAll('dialog[open], [role="menu"]:not([hidden])')].map((e) => e.id),
+            items: [...document.querySelectorAll('#lstItems [role="option"]')].map((row) => row.textContent),
+            spells: [...document.querySelectorAll('#lstSpells [role="option"]')].map((row) => row.textContent),
+            picked: window.picked,
+          }));
+          const carried = () => page.evaluate(() => Object.fromEntries(
+            [...document.querySelectorAll('[accesskey]')].map((e) => [e.id, e.getAttribute('accesskey')])));
+          const settle = () => page.waitForFunction(() => !document.body.hasAttribute('aria-busy'));
+          const pressKey = async (id) => {
+            const key = (await carried())[id];
+            assert.equal(key, keys[id], `${id}'s access key now`);
+            await xdotool('key', '--clearmodifiers', `${modifiers}+${key}`);
+            // The key's work is done within the press's events; a new frame follows them.
+            await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => setTimeout(resolve, 50))));
+            await settle();
+            const now = await state();
+            assert.ok(now.hasFocus, `${modifiers}+${key} for ${id} took the focus from the page`);
+            return now;
+          };
+          const escape = async () => {
+            await xdotool('key', 'Escape');
+            await page.waitForFunction(() => !document.querySelector('dialog[open], [role="menu"]:not([hidden])'));
+          };
+          const selectRow = (list, row) => page.click(`#${list} [role="option"]:nth-child(${row + 1})`);
+
+          // With the menus closed their entries carry no key, and no two other controls share one.
+          const outside = await carried();
+          const entries = ['mnuFileLoad', 'mnuFileSave', 'mnuEditUndoSave'];
+          assert.deepEqual(outside, Object.fromEntries(Object.entries(keys).filter(([id]) => !entries.includes(id))));
+          assert.equal(new Set(Object.values(outside)).size, Object.keys(outside).length, JSON.stringify(outside));
+
+          // The menus: each opens on its key, and its entries' keys run them.
+          let now = await pressKey('menuFile');
+          assert.deepEqual(now.open, ['menuFileItems']);
+          assert.equal(now.focus, 'mnuFileLoad');
+          now = await pressKey('mnuFileLoad');
+          await page.waitForFunction(() => document.title.startsWith('keys.zst'));
+          assert.equal((await state()).picked, 1);
+          assert.deepEqual((await state()).open, []);
+
+          await setText(page, 'txtGold', '4321');
+          assert.ok((await state()).title.startsWith('keys.zst*'));
+          await pressKey('menuFile');
+          now = await pressKey('mnuFileSave');
+          assert.ok(now.title.startsWith('keys.zst —'), now.title);
+          assert.deepEqual([...(await fileBytes(page, 'keys.zst')).slice(3975, 3979)], [0xe1, 0x10, 0, 0]);
+
+          now = await pressKey('menuEdit');
+          assert.deepEqual(now.open, ['menuEditItems']);
+          now = await pressKey('mnuEditUndoSave');
+          assert.ok(now.title.startsWith('keys.zst*'), now.title);
+          assert.deepEqual([...(await fileBytes(page, 'keys.zst')).slice(3975, 3979)], [0xdc, 0x05, 0, 0]);
+
+          now = await pressKey('mnuFileAbout');
+          assert.deepEqual(now.open, ['about']);
+          await escape();
+
+          // The lists: their captions' keys focus them, their buttons' keys run them.
+          assert.equal((await pressKey('lstItems')).focus, 'lstItems');
+          assert.equal((await pressKey('lstSpells')).focus, 'lstSpells');
+          assert.deepEqual((await pressKey('cmdAddItem')).open, ['addItem']);
+          await escape();
+          assert.deepEqual((await pressKey('cmdLearnSpell')).open, ['learnSpell']);
+          await escape();
+          const items = (await state()).items;
+          await selectRow('lstItems', 1);
+          assert.deepEqual((await pressKey('cmdItemUp')).items.slice(0, 3), [items[1], items[0], items[2]]);
+          assert.deepEqual((await pressKey('cmdItemDown')).items.slice(0, 3), items.slice(0, 3));
+          await selectRow('lstItems', 0);
+          now = await pressKey('cmdRemoveItem');
+          assert.deepEqual(now.items.slice(0, 3), [items[1], items[2], items[3]]);
+          const spells = (await state()).spells;
+          await selectRow('lstSpells', 0);
+          assert.deepEqual((await pressKey('cmdForgetSpell')).spells, spells.slice(1));
+        } finally {
+          await keyBrowser.close();
+        }
+      });
+    }
+  }
 });

@@ -95,6 +95,26 @@ async function saveStep(page, step) {
   assert.equal(await settled(page), false, 'a question the road does not ask is open');
 }
 
+// The list edits as a user makes them with the keys, which reach the document also while it
+// refuses the list: a row chosen and Delete; Insert, and the entry chosen in the dialog of Add or
+// Learn where it opens.
+async function removeItem(page, step) {
+  await page.click(`#lstItems [role="option"]:nth-child(${step.row + 1})`);
+  await page.keyboard.press('Delete');
+}
+
+async function insertInto(page, list, dialog, values) {
+  await page.focus(`#${list}`);
+  await page.keyboard.press('Insert');
+  if (!(await page.$eval(`#${dialog}`, (element) => element.open))) return;
+  for (const [select, value] of Object.entries(values)) await page.select(`#${select}`, String(value));
+  await page.click(`#${dialog} .ok`);
+  await page.waitForFunction((id) => !document.getElementById(id).open, {}, dialog);
+}
+
+const addItem = (page, step) => insertInto(page, 'lstItems', 'addItem', { selKind: step.kind, selItem: step.id });
+const learnSpell = (page, step) => insertInto(page, 'lstSpells', 'learnSpell', { selSpell: step.id });
+
 const walk = {
   load: loadStep,
   'cancel-load': loadStep,
@@ -102,6 +122,9 @@ const walk = {
   tick: (page, step) => tick(page, boxes[step.box], true),
   untick: (page, step) => tick(page, boxes[step.box], false),
   save: saveStep,
+  removeItem,
+  addItem,
+  learnSpell,
   undo: async (page) => {
     await menu(page, 'menuEdit', 'mnuEditUndoSave');
     assert.equal(await settled(page), false, 'the undo asked');

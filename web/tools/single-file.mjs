@@ -13,9 +13,12 @@ const read = (name) => readFileSync(join(site, name), 'utf8');
 // Modules in an order where each comes after those it imports.
 const modules = [
   ['words.js', read('words.js')],
+  ['access-keys.js', read('access-keys.js')],
   ['state-core.js', readFileSync(singleCore, 'utf8')],
   ['core.js', read('core.js')],
   ['controls.js', read('controls.js')],
+  ['entry-dialogs.js', read('entry-dialogs.js')],
+  ['list-box.js', read('list-box.js')],
   ['file-access.js', read('file-access.js')],
   ['questions.js', read('questions.js')],
   ['main.js', read('main.js')],
