@@ -1,26 +1,60 @@
 // The editor's window built with plain Qt calls and nothing else: no save-state library, no
 // validators, no style, no icon. bench/startup.sh sets the editor's start-up beside this one.
+#include <initializer_list>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setWindowTitle(QStringLiteral("Bare Tolvrane window"));
 
-    auto* const client = new QWidget(&window);
+    auto* const central = new QWidget(&window);
+    auto* const rows = new QVBoxLayout(central);
+    auto* const client = new QWidget(central);
     client->setFixedSize(321, 177);
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     client->setFont(font);
-    window.setCentralWidget(client);
+    rows->addWidget(client);
+    window.setCentralWidget(central);
+
+    // The two lists below, as the editor lays them out: 48 item slots and a few spells, each with
+    // its buttons.
+    auto* const lists = new QGridLayout;
+    rows->addLayout(lists, 1);
+    const auto addList = [&](int column, int entries, const char* entry,
+                             std::initializer_list<const char*> captions) {
+        auto* const stack = new QVBoxLayout;
+        stack->addWidget(new QLabel(QStringLiteral("List"), central));
+        auto* const list = new QListWidget(central);
+        for (int row = 0; row < entries; ++row) {
+            list->addItem(QString::fromUtf8(entry));
+        }
+        stack->addWidget(list, 1);
+        auto* const buttons = new QHBoxLayout;
+        for (const char* caption : captions) {
+            buttons->addWidget(new QPushButton(QString::fromUtf8(caption), central));
+        }
+        buttons->addStretch();
+        stack->addLayout(buttons);
+        lists->addLayout(stack, 0, column);
+    };
+    addList(0, 48, "Free slot", {"A&dd…", "&Remove", "Move &Up", "Move Do&wn"});
+    addList(1, 5, "Spell 1", {"Lear&n…", "F&orget"});
 
     (new QLabel(QStringLiteral("Gold:"), client))->setGeometry(8, 8, 25, 14);
     auto* const gold = new QLineEdit(client);
@@ -56,7 +90,7 @@ int main(int argc, char* argv[]) {
                      &QWidget::close);
     window.menuBar()->addAction(QStringLiteral("&About"));
 
-    window.setFixedSize(window.sizeHint());
+    window.resize(720, 560);
     window.setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window.size(),
                                            window.screen()->availableGeometry()));
     window.show();
