@@ -38,7 +38,7 @@ function wrap(name, source) {
       exported.push(`default: ${local}`);
       return '';
     })
-    .replace(/^export (async function|function|const|let) (\w+)/gm, (_, kind, local) => {
+    .replace(/^export (async function|function|const|let|class) (\w+)/gm, (_, kind, local) => {
       exported.push(local);
       return `${kind} ${local}`;
     });
