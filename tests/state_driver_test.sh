@@ -282,9 +282,13 @@ for fixture in "$packed" "$gaps all" "$full"; do
     cmp -s "$folder/before.zst" "$file" ||
         { echo "FAIL: save-items of what items printed for $fixture changed it"; failures=$((failures + 1)); }
     if ((traces)); then
-        strace -f -qq -o "$folder/trace" -e trace=write,writev,pwrite64,pwritev,pwritev2 \
+        # A leak check cannot run under ptrace; a sanitizer's own writes go to other descriptors,
+        # so only a write that names the file counts (-y prints each descriptor's path).
+        ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+            strace -f -qq -y -o "$folder/trace" -e trace=write,writev,pwrite64,pwritev,pwritev2 \
             "$driver" save-items "$file" "${back[@]}"
-        if grep -Eq '(^|[[:space:]])(write|writev|pwrite64|pwritev2?)\(' "$folder/trace"; then
+        if grep -E '(^|[[:space:]])(write|writev|pwrite64|pwritev2?)\(' "$folder/trace" |
+            grep -qF "<$(realpath "$file")>"; then
             echo "FAIL: save-items of what items printed for $fixture wrote:"
             cat "$folder/trace"
             failures=$((failures + 1))
