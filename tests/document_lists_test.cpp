@@ -3,6 +3,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -65,7 +66,7 @@ constexpr ItemPair kFree{};
 }
 
 [[nodiscard]] Edit Remove(std::vector<std::size_t> rows) {
-    return [rows](Document& document) { return document.RemoveItems(rows); };
+    return [rows = std::move(rows)](Document& document) { return document.RemoveItems(rows); };
 }
 
 [[nodiscard]] Edit Move(std::size_t row, int by) {
@@ -77,7 +78,7 @@ constexpr ItemPair kFree{};
 }
 
 [[nodiscard]] Edit Forget(std::vector<std::size_t> rows) {
-    return [rows](Document& document) { return document.ForgetSpells(rows); };
+    return [rows = std::move(rows)](Document& document) { return document.ForgetSpells(rows); };
 }
 
 [[nodiscard]] Edit Tick(std::size_t box) {
