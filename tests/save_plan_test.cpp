@@ -193,9 +193,9 @@ TEST(PlanSaveTest, WritesEditedListsPackedUnlessAFillIsTicked) {
          {SavePart::Gold, SavePart::ItemList, SavePart::LeftHitPoints, SavePart::RightHitPoints},
          [] {
              Bytes bytes(kItemListWidth, 0);
-             for (std::uint8_t id = 1; id <= 18; ++id) {
-                 bytes[2 * (id - 1)] = id;
-                 bytes[2 * (id - 1) + 1] = 1;
+             for (std::size_t slot = 0; slot < 18; ++slot) {
+                 bytes[2 * slot] = static_cast<std::uint8_t>(slot + 1);
+                 bytes[2 * slot + 1] = 1;
              }
              return bytes;
          }()},
