@@ -11,6 +11,18 @@
 
 namespace {
 
+// The captions of a chooser's rows, in order.
+[[nodiscard]] QStringList Captions(const QDialog& dialog) {
+    QStringList captions;
+    const auto* const form = qobject_cast<const QFormLayout*>(dialog.layout());
+    for (int row = 0; form != nullptr && row < form->rowCount(); ++row) {
+        if (const QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole)) {
+            captions << qobject_cast<const QLabel*>(label->widget())->text();
+        }
+    }
+    return captions;
+}
+
 // Closes each message box with Escape as soon as it shows, once it has noted how the box shows
 // its text.
 class BoxCloser final : public QObject {
@@ -175,19 +187,6 @@ private slots:
         QCOMPARE(dialogs.ChooseSpell(&window, {"Spell 4", "Spell 9"}),
                  std::optional<std::size_t>(1));
         QCOMPARE(seen, (QStringList{"Learn a spell", "Spell:", "Spell 4", "Spell 9"}));
-    }
-
-private:
-    // The captions of a chooser's rows, in order.
-    [[nodiscard]] static QStringList Captions(const QDialog& dialog) {
-        QStringList captions;
-        const auto* const form = qobject_cast<const QFormLayout*>(dialog.layout());
-        for (int row = 0; form != nullptr && row < form->rowCount(); ++row) {
-            if (const QLayoutItem* label = form->itemAt(row, QFormLayout::LabelRole)) {
-                captions << qobject_cast<const QLabel*>(label->widget())->text();
-            }
-        }
-        return captions;
     }
 };
 
