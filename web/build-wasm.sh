@@ -20,8 +20,11 @@ mkdir -p build
 exec 9>build/wasm.lock
 flock 9
 
+# Optimized for size: the page fetches and compiles this code on its first visit, where every
+# kilobyte counts and the few calls a command makes are fast at any level.
 emcmake cmake -S . -B build/wasm \
     -DCMAKE_BUILD_TYPE=Release \
+    "-DCMAKE_CXX_FLAGS_RELEASE=-Oz -DNDEBUG" \
     -DCMAKE_COMPILE_WARNING_AS_ERROR=ON \
     -DTOLVRANE_BUILD_APP=OFF \
     -DTOLVRANE_GTEST_FROM_SOURCE=ON \
