@@ -8,14 +8,18 @@ export const language =
 
 let book = {};
 const plural = new Intl.PluralRules(language);
+// The translations are asked for as soon as the page's modules run, while the library loads; the
+// single-file page carries them inline.
+const inline = globalThis.tolvraneWords;
+const asked = language === 'en' || inline ? null : fetch(`words-${language}.json`);
 
 export async function loadWords() {
   if (language === 'en') return;
-  if (globalThis.tolvraneWords) {  // the single-file page carries them inline
-    book = globalThis.tolvraneWords[language] ?? {};
+  if (inline) {
+    book = inline[language] ?? {};
     return;
   }
-  const response = await fetch(`words-${language}.json`);
+  const response = await asked;
   if (response.ok) book = await response.json();
 }
 
