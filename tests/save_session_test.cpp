@@ -20,6 +20,7 @@
 #include "save_state_fixture.h"
 #include "scripted_file_system.h"
 #include "state/files/process.h"
+#include "state/format/save_plan.h"
 #include "state/format/state_error.h"
 
 namespace Process::testing {
@@ -967,6 +968,38 @@ TEST_F(ScriptedSessionTest, CloseFailingAfterTheFlushIsAWarning) {
     // The file is as the save left it: the next save asks nothing.
     EXPECT_EQ(session.Save(ValuesB(), {}), kDone);
     EXPECT_EQ(ReadAll(path), savedAB);
+}
+
+// A file another program renamed over the name, seen by a watch while nothing was edited, is the
+// one the view shows from then on and the one the next save reaches, with no question; the file
+// it replaced is never written. The session's own save is no notice, and Reload asks before it
+// drops edits.
+TEST_F(SaveSessionTest, AFileAWatchReloadedIsTheOneSavesReach) {
+    SaveSession session;
+    ASSERT_TRUE(session.Load(name, {}).done);
+    const std::filesystem::path replaced = folder / "replaced.zst";
+    std::filesystem::create_hard_link(path, replaced);
+    Another(Action::RenameOver);
+    EXPECT_EQ(session.LookAgain(), Watch::LookAgain);
+    EXPECT_EQ(session.LookAgain(), Watch::Reloaded);
+    EXPECT_EQ(session.Doc().Shown(), ValuesOf(other));
+    EXPECT_FALSE(session.Doc().Modified());
+
+    EXPECT_EQ(session.Save(ValuesA(), {}), kDone);
+    EXPECT_TRUE(SameBytes(ReadAll(path), otherA));
+    EXPECT_TRUE(SameBytes(ReadAll(replaced), original));
+    EXPECT_EQ(session.LookAgain(), Watch::Nothing);
+
+    session.Show({"1", "2", "3"});
+    Process::Step question{Process::Step::Kind::Ask,
+                           "Drop your changes and load slot1.zst as it is on disk?"};
+    question.reload = true;
+    EXPECT_EQ(session.Reload(), question);
+    EXPECT_EQ(session.Answer(true), kDone);
+    EXPECT_EQ(session.Doc().Status(), "Reloaded slot1.zst; it had not changed on disk.");
+    EXPECT_EQ(session.Doc().Shown(), ValuesOf(otherA));
+    EXPECT_TRUE(session.Doc().CanUndo());
+    EXPECT_TRUE(SameBytes(ReadAll(path), otherA));
 }
 
 }  // namespace

@@ -86,6 +86,30 @@ namespace {
     return SameFile(a, b) && a.size == b.size;
 }
 
+// Two looks agree when they found the same: nothing at the name, or the same file at the same
+// size with the same bytes in its places, or with them unreadable both times.
+[[nodiscard]] bool Agree(const std::optional<Look>& a, const std::optional<Look>& b) {
+    if (!a || !b) {
+        return !a && !b;
+    }
+    return SameFileAndSize(a->stamp, b->stamp) && a->places == b->places;
+}
+
+[[nodiscard]] EditorValues TextsOfPlaces(const Places& places) {
+    return TextsOf(ValueBytes{places.gold, places.left, places.right});
+}
+
+[[nodiscard]] DiskValues DiskValuesOf(const Places& places) {
+    return {TextsOfPlaces(places), InventoryOf(InventoryBytesOf(places))};
+}
+
+// Whether `places` hold every byte `record`'s save wrote, so that its undo still fits them.
+[[nodiscard]] bool HoldsSave(const SaveRecord& record, const Places& places) {
+    Places saved = places;
+    Apply(record, saved);
+    return saved == places;
+}
+
 }  // namespace
 
 // The places decide; the stamp only tells another file or another size. Places that could not be
@@ -101,6 +125,7 @@ Document::Document(Translate translate)
       windowWords_(translate_),
       inventoryWords_(translate_),
       entryWords_(translate_),
+      diskWords_(translate_),
       status_(windowWords_.FirstUse()) {}
 
 std::vector<std::string> Document::InventoryLines() const {
@@ -161,6 +186,7 @@ Step Document::Loaded(const std::string& name, const EditorValues& texts, const 
     since_ = LastCommand::Load;
     record_.reset();
     failure_.reset();
+    ForgetNotice();
     SetModified();
     status_ = words_.Loaded(shownName_, shown_);
     return {.kind = Step::Kind::Done, .done = true};
@@ -230,7 +256,8 @@ Step Document::Next(Step step) {
 Step Document::Answer(bool save) {
     Expect(Phase::Asking, "Answer");
     if (!save) {
-        return Done(words_.NothingSaved(shownName_));
+        return Done(command_ == Command::Reload ? words_.NothingLoaded(shownName_)
+                                                : words_.NothingSaved(shownName_));
     }
     return Next({Step::Kind::Look});
 }
@@ -240,6 +267,9 @@ Step Document::Answer(bool save) {
 // its write refuses a range that no longer holds what the save wrote.
 Step Document::Looked(const std::optional<Look>& now) {
     Expect(Phase::Looking, "Looked");
+    if (command_ == Command::Reload) {
+        return Reloading(now);
+    }
     if (!now) {
         return command_ == Command::Undo
                    ? Done(words_.NothingUndone(shownName_), windowWords_.NoLongerExists(shownName_))
@@ -301,6 +331,7 @@ Step Document::Written(const SaveRecord& record, const std::optional<StateFailur
         Apply(record, *known_.places);
     }
     since_ = LastCommand::Save;
+    ForgetNotice();
     // The lists are in the file now, as the places say.
     inFile_ = WithTicksOf(StoredTexts(record), pending_->values);
     shown_ = *inFile_;
@@ -337,6 +368,7 @@ Step Document::Undone(const FileStamp& stamp, const std::optional<StateFailure>&
     }
     known_ = {stamp, basis_.places};
     since_ = LastCommand::Undo;
+    ForgetNotice();
     if (known_.places) {
         Apply(*record_, *known_.places, true);
     }
@@ -362,6 +394,7 @@ Step Document::Failed(const StateFailure& failure, const std::optional<Look>& no
     }
     record_.reset();
     inFile_.reset();
+    ForgetNotice();
     SetModified();
     if (ByAnotherProgram(failure) || !now) {
         // The file the view holds now, whose bytes are not known: the next save asks.
@@ -377,6 +410,9 @@ Step Document::Failed(const StateFailure& failure, const std::optional<Look>& no
 Step Document::Abandon(const std::string& message) {
     if (phase_ == Phase::Idle) {
         throw std::logic_error("Document::Abandon without a command");
+    }
+    if (command_ == Command::Reload) {
+        return Done(words_.NothingLoaded(shownName_), message);
     }
     const bool undoing = command_ == Command::Undo;
     return Done(undoing ? words_.NothingUndone(shownName_) : words_.NothingSaved(shownName_),
@@ -404,6 +440,114 @@ Step Document::Done(std::string status, std::string message, Step::Message kind,
     agreed_.reset();
     const Step::Message shown = message.empty() ? Step::Message::None : kind;
     return {Step::Kind::Done, std::move(message), shown, done};
+}
+
+// --- Another program's change.
+
+// A look during a command waits for it: the command's own look right before its write asks about
+// any change, and its end settles what the file is.
+Watch Document::Seen(const std::optional<Look>& now) {
+    if (!hasFile_ || goes_ != SaveGoes::InPlace) {
+        return Watch::Nothing;
+    }
+    if (phase_ != Phase::Idle) {
+        candidate_.reset();
+        return Watch::LookAgain;
+    }
+    if (now && !ChangedOnDisk(known_, *now)) {
+        const bool noticed = notice_.has_value();
+        ForgetNotice();
+        return noticed ? Watch::Notice : Watch::Nothing;
+    }
+    if (!candidate_ || !Agree(*candidate_, now)) {
+        candidate_ = now;
+        return Watch::LookAgain;
+    }
+    // The candidate stays: a look that finds the same again has nothing new to say.
+    if ((kept_ && Agree(*kept_, now)) || (noticed_ && Agree(*noticed_, now))) {
+        return Watch::Nothing;
+    }
+    if (now && now->places && !modified_) {
+        status_ = Take(*now);
+        return Watch::Reloaded;
+    }
+    kept_.reset();
+    noticed_ = now;
+    if (!now) {
+        notice_ = DiskNotice{diskWords_.Gone(shownName_), false};
+    } else if (!now->places) {
+        notice_ = DiskNotice{diskWords_.Unreadable(shownName_), false};
+    } else {
+        notice_ = DiskNotice{ChangeWords(*now), true};
+    }
+    return Watch::Notice;
+}
+
+void Document::KeepMyValues() {
+    if (notice_) {
+        kept_ = noticed_;
+        notice_.reset();
+        noticed_.reset();
+    }
+}
+
+void Document::ForgetNotice() {
+    candidate_.reset();
+    notice_.reset();
+    noticed_.reset();
+    kept_.reset();
+}
+
+std::string Document::ChangeWords(const Look& now) const {
+    if (!known_.places || !now.places) {
+        return diskWords_.Changed(shownName_, std::nullopt, std::nullopt, false, false);
+    }
+    const Places& before = *known_.places;
+    const Places& after = *now.places;
+    return diskWords_.Changed(
+        shownName_, DiskValuesOf(before), DiskValuesOf(after), before.itemList != after.itemList,
+        before.spellCount != after.spellCount || before.spellList != after.spellList);
+}
+
+std::string Document::Take(const Look& now) {
+    std::string words =
+        ChangedOnDisk(known_, now) ? ChangeWords(now) : diskWords_.ReloadedUnchanged(shownName_);
+    if (record_ && !(SameFile(record_->stamp, now.stamp) && HoldsSave(*record_, *now.places))) {
+        record_.reset();
+    }
+    known_ = now;
+    since_ = LastCommand::Load;
+    inFile_ = TextsOfPlaces(*now.places);
+    shown_ = *inFile_;
+    failure_.reset();
+    ForgetNotice();
+    SetModified();
+    return words;
+}
+
+Step Document::StartReload() {
+    if (!CanReload()) {
+        return {};
+    }
+    command_ = Command::Reload;
+    failure_.reset();
+    if (modified_) {
+        Step question{Step::Kind::Ask, diskWords_.ReloadQuestion(shownName_)};
+        question.reload = true;
+        return Next(question);
+    }
+    return Next({Step::Kind::Look});
+}
+
+Step Document::Reloading(const std::optional<Look>& now) {
+    if (!now) {
+        return Done(words_.NothingLoaded(shownName_), windowWords_.NoLongerExists(shownName_));
+    }
+    if (!now->places) {
+        return Done(words_.NothingLoaded(shownName_), diskWords_.Unreadable(shownName_));
+    }
+    std::string status = Take(*now);
+    return Done(std::move(status), {}, Step::Message::None, true);
 }
 
 // --- The lists entry by entry.

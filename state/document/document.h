@@ -13,6 +13,7 @@
 #include "state/format/state_error.h"
 #include "state/numbers/number_format.h"
 #include "state/words/command_words.h"
+#include "state/words/disk_words.h"
 #include "state/words/entry_words.h"
 #include "state/words/inventory_words.h"
 #include "state/words/phrase_book.h"
@@ -39,6 +40,7 @@ struct Step {
     Message message = Message::None;
     bool done = false;     // Done: the save or the undo is in the file
     bool discard = false;  // Ask: the edits may be let go
+    bool reload = false;   // Ask: with Reload and Cancel, Cancel the default; then Answer()
 
     bool operator==(const Step&) const = default;
 };
@@ -56,6 +58,30 @@ struct Look {
 // or a byte of a place differs or could not be read. Times never count: a touch moves them and
 // changes no byte the editor shows or writes, and a rewrite can put them back.
 [[nodiscard]] bool ChangedOnDisk(const Look& before, const Look& now);
+
+// What a look the view took on its own (a watch event once the file was quiet, the page getting
+// focus) asks of it next.
+enum class Watch {
+    Nothing,    // nothing new: the view keeps what it shows
+    LookAgain,  // look again once the file has been quiet for kQuietMilliseconds: it is being
+                // written, the two last looks differ, or a command is running
+    Notice,     // show Notice() (a bar, or none any more) and the status line anew
+    Reloaded,   // the file's new values are in: show the texts, the lists, the status line and
+                // Notice() anew; the session holds the file the look found
+};
+
+// How long the file must be left alone before a look counts: an emulator writes a save state in
+// steps (truncate, then write).
+inline constexpr int kQuietMilliseconds = 200;
+
+// The bar above the values while the file at the name is not the one the editor shows: what
+// another program did to it, and whether Reload is offered (a file is there to load).
+struct DiskNotice {
+    std::string words;
+    bool canReload = false;
+
+    bool operator==(const DiskNotice&) const = default;
+};
 
 // Where a view's save goes: into the file, or, where it cannot write into it (a browser without
 // file handles), into a download of the whole file, which no Undo Save can take back.
@@ -102,6 +128,10 @@ public:
     [[nodiscard]] bool CanSave() const { return HasFile() && phase_ == Phase::Idle; }
     [[nodiscard]] bool CanUndo() const {
         return record_.has_value() && phase_ == Phase::Idle && goes_ == SaveGoes::InPlace;
+    }
+    // Reload (File menu, the bar's button): only where the view can read the file again.
+    [[nodiscard]] bool CanReload() const {
+        return HasFile() && phase_ == Phase::Idle && goes_ == SaveGoes::InPlace;
     }
     [[nodiscard]] SaveGoes Goes() const { return goes_; }
     [[nodiscard]] LastCommand Since() const { return since_; }
@@ -176,6 +206,25 @@ public:
     [[nodiscard]] Step LoadFailed(const StateFailure& failure);
     void LoadCancelled();
 
+    // --- Another program's change, seen as it happens. The view looks at the name when its watch
+    // says the file or its folder changed (once the file has been quiet for kQuietMilliseconds),
+    // or when it gets focus, and brings what it found, or nothing when nothing is there. Only a
+    // change by the rule of ChangedOnDisk() counts, and only once two looks in a row agree. With
+    // nothing edited, the document takes the file's new values and names the changes in the
+    // status line (an undo stays while the file holds the save's bytes); with edits pending, or
+    // with no save state to load at the name, it keeps the view's values and puts up a notice.
+    // The editor's own load, save, undo and reload are never a notice.
+    [[nodiscard]] Watch Seen(const std::optional<Look>& now);
+    [[nodiscard]] const std::optional<DiskNotice>& Notice() const { return notice_; }
+    // "Keep my values": the notice goes until the file changes again; the next save asks about
+    // the change.
+    void KeepMyValues();
+
+    // --- Reload: with edits pending, "Drop your changes and load NAME as it is on disk?" (Ask
+    // with `reload`), then a look, and the file's values replace the view's, ticks and list
+    // edits included.
+    [[nodiscard]] Step StartReload();
+
     // --- Save: the steps are a refused text, texts read as another number (a question), the
     // file gone, another program's change (a question), and one more look right before
     // writing, so that a change made while a question was open is asked about too.
@@ -215,7 +264,7 @@ public:
     [[nodiscard]] Step Abandon(StateFailure failure);
 
 private:
-    enum class Command { None, Save, Undo };
+    enum class Command { None, Save, Undo, Reload };
     // Where a command stands, which says the event that may come next; any other is a
     // programming error of the view.
     enum class Phase { Idle, Asking, Looking, Writing };
@@ -235,12 +284,21 @@ private:
     std::size_t EditSpells(const std::vector<std::uint8_t>& spells, std::size_t select);
     // After an undo the view keeps showing the lists the save wrote, as it keeps its texts.
     void ShowListsOf(const SaveRecord& record);
+    // The file `now` found at the name becomes the one the view shows, its edits dropped; the
+    // last save's undo stays while the file holds what it wrote. Returns what changed, in words.
+    std::string Take(const Look& now);
+    // The changes from the file as the editor knows it to `now`, in words.
+    [[nodiscard]] std::string ChangeWords(const Look& now) const;
+    [[nodiscard]] Step Reloading(const std::optional<Look>& now);
+    // A load, save, undo or reload settled what the file is: no notice stands.
+    void ForgetNotice();
 
     Translate translate_;
     CommandWords words_;
     WindowWords windowWords_;
     InventoryWords inventoryWords_;
     EntryWords entryWords_;
+    DiskWords diskWords_;
     bool hasFile_ = false;
     SaveGoes goes_ = SaveGoes::InPlace;
     std::string name_;
@@ -263,6 +321,13 @@ private:
     // is in, but for the bytes written.
     Look basis_{};
     int givenUp_ = 0;  // writes the view gave up in this command
+
+    // A look taken on the view's own that differs from the file as the editor knows it, which
+    // the next look must agree with (no file there: a look of nothing).
+    std::optional<std::optional<Look>> candidate_;
+    std::optional<DiskNotice> notice_;
+    std::optional<std::optional<Look>> noticed_;  // what the notice is about
+    std::optional<std::optional<Look>> kept_;     // what "Keep my values" was pressed over
 };
 
 }  // namespace Process

@@ -36,10 +36,33 @@ Step SaveSession::Undo() {
     return Run(document_.StartUndo());
 }
 
+Step SaveSession::Reload() {
+    return Run(document_.StartReload());
+}
+
+Watch SaveSession::LookAgain() {
+    const Watch watch = document_.Seen(LookNow());
+    if (watch == Watch::Reloaded) {
+        HoldSeen();
+    }
+    seen_.reset();
+    return watch;
+}
+
+// The file a reload took is the one saves and undos reach from now on.
+void SaveSession::HoldSeen() {
+    if (seen_) {
+        held_ = std::move(seen_);
+    }
+}
+
 Step SaveSession::Run(Step step) {
     while (step.kind == Step::Kind::Look || step.kind == Step::Kind::Write) {
         if (step.kind == Step::Kind::Look) {
             step = document_.Looked(LookNow());
+            if (step.done) {  // only a reload is done by a look
+                HoldSeen();
+            }
         } else {
             step = document_.Pending() ? WriteSave() : WriteUndo();
         }

@@ -47,6 +47,13 @@ public:
         return document_.ForgetSpells(rows);
     }
 
+    // Looks at the name on the view's behalf (see Document::Seen); holds the file a reload by
+    // itself took.
+    [[nodiscard]] Watch LookAgain();
+    void KeepMyValues() { document_.KeepMyValues(); }
+    // Reload: a question when edits would be lost, then the file as it is at the name.
+    [[nodiscard]] Step Reload();
+
     [[nodiscard]] Step Save(const EditorValues& values, const NumberFormat& format);
     [[nodiscard]] Step Answer(bool save);
     [[nodiscard]] Step Undo();
@@ -56,6 +63,7 @@ private:
     [[nodiscard]] Step Run(Step step);
     // The file at the name now, held as seen_; nothing when nothing is there.
     [[nodiscard]] std::optional<Look> LookNow();
+    void HoldSeen();
     [[nodiscard]] Step WriteSave();
     [[nodiscard]] Step WriteUndo();
     [[nodiscard]] Step Failed(const StateFailure& failure);

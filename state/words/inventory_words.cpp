@@ -99,6 +99,27 @@ std::string InventoryWords::Replaced(const ItemCounts& replaced) const {
         replaced.Total(), {Listed(Counted(replaced))});
 }
 
+std::vector<std::string> InventoryWords::Changes(const Inventory& before,
+                                                 const Inventory& after) const {
+    std::vector<std::string> parts;
+    const auto change = [&](const PluralText& counted, std::size_t was, std::size_t is) {
+        if (is > was) {
+            parts.push_back(book_.Say(QT_TRANSLATE_NOOP("InventoryWords", "%1 more"),
+                                      {book_.SayCounted(counted, is - was)}));
+        } else if (is < was) {
+            parts.push_back(book_.Say(QT_TRANSLATE_NOOP("InventoryWords", "%1 fewer"),
+                                      {book_.SayCounted(counted, was - is)}));
+        }
+    };
+    for (std::size_t kind = 0; kind < kItemBoxCount; ++kind) {
+        change(kKindsCounted[kind], before.items.kinds[kind], after.items.kinds[kind]);
+    }
+    change(kUnknownCounted, before.items.unknown, after.items.unknown);
+    change({QT_TRANSLATE_N_NOOP("InventoryWords", "%n spells"), "%n spell"}, before.spellCount,
+           after.spellCount);
+    return parts;
+}
+
 std::vector<std::string> InventoryWords::Counted(const ItemCounts& counts) const {
     std::vector<std::string> parts;
     for (std::size_t kind = 0; kind < kItemBoxCount; ++kind) {

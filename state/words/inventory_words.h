@@ -30,6 +30,11 @@ public:
     // Save takes them back"; empty when it replaced nothing.
     [[nodiscard]] std::string Replaced(const ItemCounts& replaced) const;
 
+    // What another program changed in the inventory, one part for each count that differs:
+    // "1 Weapon more", "2 Keys fewer", "3 spells more"; empty when every count is the same.
+    [[nodiscard]] std::vector<std::string> Changes(const Inventory& before,
+                                                   const Inventory& after) const;
+
 private:
     // The counted kinds of `counts` that are not zero, as "5 N. Items".
     [[nodiscard]] std::vector<std::string> Counted(const ItemCounts& counts) const;
