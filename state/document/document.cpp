@@ -366,13 +366,15 @@ Step Document::Undone(const FileStamp& stamp, const std::optional<StateFailure>&
     if (command_ != Command::Undo) {
         throw std::logic_error("Document::Undone without an undo");
     }
+    const std::optional<ItemList> items = shown_.itemList ? shown_.itemList : FileItems();
+    const std::optional<SpellList> spells = shown_.spellList ? shown_.spellList : FileSpells();
     known_ = {stamp, basis_.places};
     since_ = LastCommand::Undo;
     ForgetNotice();
     if (known_.places) {
         Apply(*record_, *known_.places, true);
     }
-    ShowListsOf(*record_);
+    KeepListsShown(items, spells);
     record_.reset();
     inFile_.reset();
     SetModified();
@@ -845,24 +847,10 @@ std::size_t Document::EditSpells(const std::vector<std::uint8_t>& spells, std::s
     return select;
 }
 
-void Document::ShowListsOf(const SaveRecord& record) {
-    SpellList spells = ShownSpells();
-    for (const ReplacedRange& range : record.ranges) {
-        if (range.part == SavePart::ItemList) {
-            ItemList list{};
-            std::copy(range.after.begin(), range.after.end(), list.begin());
-            shown_.itemList = FileItems() == list ? std::nullopt : std::optional(list);
-        } else if (range.part == SavePart::SpellCount && !range.after.empty()) {
-            spells.count = range.after.front();
-            shown_.spellList = spells;
-        } else if (range.part == SavePart::SpellList) {
-            std::copy(range.after.begin(), range.after.end(), spells.ids.begin());
-            shown_.spellList = spells;
-        }
-    }
-    if (shown_.spellList == FileSpells()) {
-        shown_.spellList.reset();
-    }
+void Document::KeepListsShown(const std::optional<ItemList>& items,
+                              const std::optional<SpellList>& spells) {
+    shown_.itemList = FileItems() == items ? std::nullopt : items;
+    shown_.spellList = FileSpells() == spells ? std::nullopt : spells;
 }
 
 }  // namespace Process

@@ -282,8 +282,10 @@ private:
     // Keeps `entries` as the edited item list, or the file's when they pack to it.
     std::size_t EditItems(const std::vector<ItemPair>& entries, std::size_t select);
     std::size_t EditSpells(const std::vector<std::uint8_t>& spells, std::size_t select);
-    // After an undo the view keeps showing the lists the save wrote, as it keeps its texts.
-    void ShowListsOf(const SaveRecord& record);
+    // After an undo the view keeps showing the lists it showed, as it keeps its texts: the
+    // player's edits, else the lists the save left, which are the file's no longer.
+    void KeepListsShown(const std::optional<ItemList>& items,
+                        const std::optional<SpellList>& spells);
     // The file `now` found at the name becomes the one the view shows, its edits dropped; the
     // last save's undo stays while the file holds what it wrote. Returns what changed, in words.
     std::string Take(const Look& now);
