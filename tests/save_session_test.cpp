@@ -22,6 +22,7 @@
 #include "state/files/process.h"
 #include "state/format/save_plan.h"
 #include "state/format/state_error.h"
+#include "system_features.h"
 
 namespace Process::testing {
 namespace {
@@ -975,6 +976,7 @@ TEST_F(ScriptedSessionTest, CloseFailingAfterTheFlushIsAWarning) {
 // it replaced is never written. The session's own save is no notice, and Reload asks before it
 // drops edits.
 TEST_F(SaveSessionTest, AFileAWatchReloadedIsTheOneSavesReach) {
+    SKIP_WITHOUT(HasHardLinks);
     SaveSession session;
     ASSERT_TRUE(session.Load(name, {}).done);
     const std::filesystem::path replaced = folder / "replaced.zst";
