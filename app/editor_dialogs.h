@@ -25,6 +25,10 @@ public:
                                                           QMessageBox::StandardButtons buttons,
                                                           QMessageBox::StandardButton byDefault,
                                                           QMessageBox::StandardButton escape) = 0;
+    // Asks `question` with a button `action` and Cancel, Cancel the default and the escape; true
+    // when `action` was pressed.
+    [[nodiscard]] virtual bool Confirm(QWidget* parent, const QString& question,
+                                       const QString& action) = 0;
     // A command that failed.
     virtual void ShowError(QWidget* parent, const QString& message) = 0;
     // A command that was done, with something the user should know.

@@ -6,6 +6,7 @@
 #include <optional>
 #include <utility>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -33,7 +34,9 @@
 #include "app/caption_fit.h"
 #include "app/check_box_style.h"
 #include "app/chosen_name.h"
+#include "app/disk_bar.h"
 #include "app/file_drop.h"
+#include "app/file_watch.h"
 #include "app/fill_tool_tips.h"
 #include "app/open_dialog.h"
 #include "app/qt_dialogs.h"
@@ -202,6 +205,7 @@ frmEditor::frmEditor(std::unique_ptr<EditorDialogs> dialogs, Process::FileSystem
     CreateMenus();
     CreateStatusLine();
     WatchEdits();
+    WatchDisk();
     ShowDocument();
     resize(Pixels(kDefaultWindow).size().expandedTo(minimumSizeHint()));
 }
@@ -214,8 +218,8 @@ void frmEditor::LoadFile(const std::string& fileName) {
     }
 }
 
-// The client area keeps its controls where they stand, a block of fixed size at the top; the lists
-// below it take what the window has to spare.
+// The client area keeps its controls where they stand, a block of fixed size under the bar that
+// comes and goes; the lists below it take what the window has to spare.
 void frmEditor::CreateControls() {
     auto* const editorArea = new QWidget(this);
     editorArea->setObjectName(QStringLiteral("editorArea"));
@@ -223,6 +227,7 @@ void frmEditor::CreateControls() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     setCentralWidget(editorArea);
+    CreateDiskBar(*editorArea);
 
     auto* const clientArea = new QWidget(editorArea);
     clientArea->setObjectName(QStringLiteral("clientArea"));
@@ -236,6 +241,15 @@ void frmEditor::CreateControls() {
     SetFocusOrder();
     OSdlg = new OpenDialog(this);
     OSdlg->setObjectName(QStringLiteral("OSdlg"));
+}
+
+// Created first, so that Tab reaches its buttons before the value boxes.
+void frmEditor::CreateDiskBar(QWidget& editorArea) {
+    diskBar = new DiskBar(tr("Reload"), tr("Keep my values"), &editorArea);
+    diskBar->setFont(FormFont());
+    editorArea.layout()->addWidget(diskBar);
+    connect(diskBar, &DiskBar::ReloadClicked, this, &frmEditor::mnuFileReload_Click);
+    connect(diskBar, &DiskBar::KeepClicked, this, &frmEditor::cmdKeepMyValues_Click);
 }
 
 void frmEditor::CreateValueBoxes(QWidget& clientArea) {
@@ -456,6 +470,10 @@ void frmEditor::CreateMenus() {
     mnuFile->setObjectName(QStringLiteral("mnuFile"));
     addCommand(*mnuFile, tr("&Load"), QStringLiteral("mnuFileLoad"), &frmEditor::mnuFileLoad_Click)
         ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileReload = addCommand(*mnuFile, tr("&Reload"), QStringLiteral("mnuFileReload"),
+                               &frmEditor::mnuFileReload_Click);
+    mnuFileReload->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)});
+    mnuFileReload->setEnabled(false);
     mnuFileSave = addCommand(*mnuFile, tr("&Save"), QStringLiteral("mnuFileSave"),
                              &frmEditor::mnuFileSave_Click);
     mnuFileSave->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
@@ -499,6 +517,20 @@ void frmEditor::WatchEdits() {
     connect(chkSpell, &QCheckBox::toggled, this, &frmEditor::MarkEdited);
 }
 
+void frmEditor::WatchDisk() {
+    watch_ = new FileWatch(this);
+    watch_->setObjectName(QStringLiteral("fileWatch"));
+    connect(watch_, &FileWatch::Quiet, this, &frmEditor::FileQuiet);
+}
+
+// The same name is watched anew: the file there may be another one since the last look.
+void frmEditor::WatchFile() {
+    const Process::Document& document = session_.Doc();
+    if (document.HasFile()) {
+        watch_->Watch(QFile::decodeName(QByteArray::fromStdString(document.FileName())));
+    }
+}
+
 void frmEditor::mnuFileLoad_Click() {
     if (!MaybeSave()) {
         return;
@@ -507,6 +539,18 @@ void frmEditor::mnuFileLoad_Click() {
         LoadChosen(*chosen);
     } else {
         SayNothingLoaded();
+    }
+}
+
+void frmEditor::mnuFileReload_Click() {
+    if (!session_.Doc().CanReload()) {
+        return;
+    }
+    const Process::Step step = Answered(RunBusy([&] { return session_.Reload(); }));
+    Finish(step);
+    if (step.done) {
+        WatchFile();
+        SelectForTyping();
     }
 }
 
@@ -593,6 +637,34 @@ void frmEditor::cmdLearnSpell_Click() {
 
 void frmEditor::cmdForgetSpell_Click() {
     Edited(*lstSpells, session_.ForgetSpells(SelectedRows(*lstSpells)));
+}
+
+void frmEditor::cmdKeepMyValues_Click() {
+    session_.KeepMyValues();
+    ShowDocument();
+}
+
+// While a dialog is open nothing changes under it: the look waits until it is closed.
+void frmEditor::FileQuiet() {
+    if (QApplication::activeModalWidget() != nullptr) {
+        watch_->Arm();
+        return;
+    }
+    switch (session_.LookAgain()) {
+        case Process::Watch::Nothing:
+            break;
+        case Process::Watch::LookAgain:
+            watch_->Arm();
+            break;
+        case Process::Watch::Notice:
+            diskBar->Show(session_.Doc().Notice());
+            lblStatus->Say(QString::fromStdString(session_.Doc().Status()));
+            break;
+        case Process::Watch::Reloaded:
+            ShowDocument();
+            WatchFile();
+            break;
+    }
 }
 
 void frmEditor::closeEvent(QCloseEvent* event) {
@@ -683,13 +755,20 @@ bool frmEditor::Save() {
     }
     const Process::EditorValues values = CurrentValues();
     const Process::NumberFormat format = UserNumberFormat();
-    Process::Step step = RunBusy([&] { return session_.Save(values, format); });
-    while (step.kind == Process::Step::Kind::Ask) {
-        const bool save = Ask(step) == QMessageBox::Save;
-        step = RunBusy([&] { return session_.Answer(save); });
-    }
+    const Process::Step step = Answered(RunBusy([&] { return session_.Save(values, format); }));
     Finish(step);
     return step.done;
+}
+
+// A reload's question has its own buttons; every other is a save's.
+Process::Step frmEditor::Answered(Process::Step step) {
+    while (step.kind == Process::Step::Kind::Ask) {
+        const bool yes =
+            step.reload ? dialogs_->Confirm(this, QString::fromStdString(step.words), tr("Reload"))
+                        : Ask(step) == QMessageBox::Save;
+        step = RunBusy([&] { return session_.Answer(yes); });
+    }
+    return step;
 }
 
 void frmEditor::LoadChosen(const ChosenName& chosen) {
@@ -713,6 +792,7 @@ void frmEditor::Load(const std::string& fileName) {
         return;
     }
     OSdlg->Loaded(fileName);
+    WatchFile();
     Finish(step);
     SelectForTyping();
 }
@@ -722,19 +802,25 @@ void frmEditor::SayNothingLoaded() {
     ShowDocument();
 }
 
-// Shows what the document now says: the texts, the lists, the title and its marker, the status
-// line and the commands that can act. With no file, there is nothing to type into.
+// Shows what the document now says: the texts and ticks, the lists, the title and its marker, the
+// status line, the notice and the commands that can act. With no file, there is nothing to type
+// into, nor to watch.
 void frmEditor::ShowDocument() {
     const Process::Document& document = session_.Doc();
-    ShowTexts(document.Shown());
+    ShowValues(document.Shown());
     for (QLineEdit* const box : {txtGold, txtHPL, txtHPR}) {
         box->setReadOnly(!document.HasFile());
     }
     setWindowTitle(QString::fromStdString(document.Title()));
     setWindowModified(document.Modified());
     lblStatus->Say(QString::fromStdString(document.Status()));
+    mnuFileReload->setEnabled(document.CanReload());
     mnuFileSave->setEnabled(document.CanSave());
     mnuEditUndoSave->setEnabled(document.CanUndo());
+    diskBar->Show(document.Notice());
+    if (!document.HasFile()) {
+        watch_->Stop();
+    }
     ShowLists();
 }
 
@@ -777,7 +863,7 @@ Process::EditorValues frmEditor::CurrentValues() const {
 }
 
 // A box that already shows its text keeps it, and with it the undo of the typing.
-void frmEditor::ShowTexts(const Process::EditorValues& values) {
+void frmEditor::ShowValues(const Process::EditorValues& values) {
     const QScopedValueRollback<bool> showing(showing_, true);
     const auto show = [](QLineEdit& box, const std::string& text) {
         if (const QString shown = QString::fromStdString(text); box.text() != shown) {
@@ -787,6 +873,10 @@ void frmEditor::ShowTexts(const Process::EditorValues& values) {
     show(*txtGold, values.gold);
     show(*txtHPL, values.hitPointsLeft);
     show(*txtHPR, values.hitPointsRight);
+    for (std::size_t i = 0; i < chkItem.size(); ++i) {
+        chkItem[i]->setChecked(values.items[i]);
+    }
+    chkSpell->setChecked(values.spells);
 }
 
 // Runs a command of the session under the busy pointer, which is back before any message box.

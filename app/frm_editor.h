@@ -14,6 +14,8 @@
 #include "state/session/save_session.h"
 
 class ChosenName;
+class DiskBar;
+class FileWatch;
 class OpenDialog;
 class StatusLine;
 struct Twips;
@@ -31,8 +33,9 @@ class QPushButton;
 // controls and the document's save session.
 //
 // Every control's Qt object name is its name here; a member of a control array adds its index
-// after an underscore: Label1_0 and Label1_1, chkItem_0 .. chkItem_6. The client area below the
-// menu bar is "clientArea", a block of fixed size; below it the lists stand side by side in
+// after an underscore: Label1_0 and Label1_1, chkItem_0 .. chkItem_6. Below the menu bar, the bar
+// "diskBar" says when another program has changed the file (see DiskBar); under it the client
+// area "clientArea", a block of fixed size; below it the lists stand side by side in
 // "listsArea" and grow with the window, "lblNextSave" says what the next save leaves in them,
 // and the status bar "statusBar" holds the line "lblStatus" that says what the last command did.
 class frmEditor : public QMainWindow {
@@ -56,6 +59,7 @@ protected:
 
 private:
     void CreateControls();
+    void CreateDiskBar(QWidget& editorArea);
     void CreateValueBoxes(QWidget& clientArea);
     void CreateItemBoxes(QWidget& clientArea);
     [[nodiscard]] QWidget* CreateLists(QWidget& editorArea);
@@ -66,9 +70,12 @@ private:
     void CreateMenus();
     void CreateStatusLine();
     void WatchEdits();
+    void WatchDisk();
+    void WatchFile();
     [[nodiscard]] QRect Pixels(const Twips& twips) const;
 
     void mnuFileLoad_Click();
+    void mnuFileReload_Click();
     void mnuFileSave_Click();
     void mnuFileExit_Click();
     void mnuFileAbout_Click();
@@ -79,10 +86,16 @@ private:
     void cmdItemDown_Click();
     void cmdLearnSpell_Click();
     void cmdForgetSpell_Click();
+    void cmdKeepMyValues_Click();
+    // The file has been quiet since the watch saw a change: the document looks and says what to
+    // show.
+    void FileQuiet();
 
     [[nodiscard]] bool MaybeSave();
     // Asks the document's question with the buttons and default it gives.
     [[nodiscard]] QMessageBox::StandardButton Ask(const Process::Step& question);
+    // Asks each of the document's questions in turn until the command is done.
+    [[nodiscard]] Process::Step Answered(Process::Step step);
     [[nodiscard]] bool Save();
     void LoadChosen(const ChosenName& chosen);
     void Load(const std::string& fileName);
@@ -98,7 +111,7 @@ private:
     void SelectForTyping();
 
     [[nodiscard]] Process::EditorValues CurrentValues() const;
-    void ShowTexts(const Process::EditorValues& values);
+    void ShowValues(const Process::EditorValues& values);
     [[nodiscard]] Process::Step RunBusy(const std::function<Process::Step()>& command);
     void Finish(const Process::Step& step);
 
@@ -112,6 +125,9 @@ private:
     std::array<QCheckBox*, Process::kItemBoxCount> chkItem{};
     QCheckBox* chkSpell = nullptr;
     OpenDialog* OSdlg = nullptr;
+    FileWatch* watch_ = nullptr;
+    DiskBar* diskBar = nullptr;
+    QAction* mnuFileReload = nullptr;
     QAction* mnuFileSave = nullptr;
     QAction* mnuEditUndoSave = nullptr;
     StatusLine* lblStatus = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QPushButton>
 
 #include "app/choice_dialogs.h"
 
@@ -44,6 +45,18 @@ QMessageBox::StandardButton QtDialogs::Ask(QWidget* parent, const QString& quest
                                            QMessageBox::StandardButton byDefault,
                                            QMessageBox::StandardButton escape) {
     return Show(parent, QMessageBox::Warning, question, buttons, byDefault, escape);
+}
+
+bool QtDialogs::Confirm(QWidget* parent, const QString& question, const QString& action) {
+    QMessageBox box(QMessageBox::Warning, parent->window()->windowTitle(), QString(),
+                    QMessageBox::Cancel, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.setText(question);
+    const QAbstractButton* const act = box.addButton(action, QMessageBox::AcceptRole);
+    box.setDefaultButton(QMessageBox::Cancel);
+    box.setEscapeButton(QMessageBox::Cancel);
+    box.exec();
+    return box.clickedButton() == act;
 }
 
 // A load at start fails before the window shows: the window comes first, and the box over it.

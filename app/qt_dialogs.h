@@ -10,6 +10,8 @@ public:
                                                   QMessageBox::StandardButtons buttons,
                                                   QMessageBox::StandardButton byDefault,
                                                   QMessageBox::StandardButton escape) override;
+    [[nodiscard]] bool Confirm(QWidget* parent, const QString& question,
+                               const QString& action) override;
     void ShowError(QWidget* parent, const QString& message) override;
     void ShowWarning(QWidget* parent, const QString& message) override;
     void ShowAbout(QWidget* parent, const QString& title, const QString& text) override;

@@ -9,9 +9,9 @@
 
 #include "app/editor_dialogs.h"
 
-// Answers the file chooser from `choices` (nothing left means Cancel) and each question from
-// `answers` (nothing left means the box was closed), after `whileAsking`, which acts as the user
-// or another program would while that question is open; the item and spell choosers from
+// Answers the file chooser from `choices` (nothing left means Cancel) and each question, Confirm's
+// too, from `answers` (nothing left means the box was closed), after `whileAsking`, which acts as
+// the user or another program would while that question is open; the item and spell choosers from
 // `itemChoices` and `spellChoices`, or else `spellChooser` (nothing left means Cancel); and records
 // what the window asked and showed, and how the window was when it showed a warning.
 class FakeDialogs final : public EditorDialogs {
@@ -24,6 +24,7 @@ public:
         QString text;
         QMessageBox::StandardButtons buttons;
         QMessageBox::StandardButton byDefault;
+        QString action;  // Confirm's button other than Cancel
     };
 
     std::optional<QString> ChooseFile(QWidget* /*parent*/, const QString& filter,
@@ -39,11 +40,21 @@ public:
                                     QMessageBox::StandardButtons buttons,
                                     QMessageBox::StandardButton byDefault,
                                     QMessageBox::StandardButton escape) override {
-        questions.push_back({question, buttons, byDefault});
+        questions.push_back({question, buttons, byDefault, QString()});
         if (whileAsking) {
             whileAsking(question);
         }
         return answers.isEmpty() ? escape : answers.takeFirst();
+    }
+
+    // Recorded with Ok for the action's button; Ok answers it.
+    bool Confirm(QWidget* /*parent*/, const QString& question, const QString& action) override {
+        questions.push_back(
+            {question, QMessageBox::Ok | QMessageBox::Cancel, QMessageBox::Cancel, action});
+        if (whileAsking) {
+            whileAsking(question);
+        }
+        return !answers.isEmpty() && answers.takeFirst() == QMessageBox::Ok;
     }
 
     void ShowError(QWidget* /*parent*/, const QString& message) override {

@@ -214,9 +214,9 @@ private slots:
             }
             return names;
         };
-        QCOMPARE(names(file),
-                 (QStringList{"mnuFileLoad", "mnuFileSave", "mnuFileSep", "mnuFileExit"}));
-        QVERIFY(file.actions()[2]->isSeparator());
+        QCOMPARE(names(file), (QStringList{"mnuFileLoad", "mnuFileReload", "mnuFileSave",
+                                           "mnuFileSep", "mnuFileExit"}));
+        QVERIFY(file.actions()[3]->isSeparator());
         QCOMPARE(names(edit), QStringList{"mnuEditUndoSave"});
     }
 
@@ -226,6 +226,8 @@ private slots:
         QTest::addColumn<QKeySequence>("shortcut");
         QTest::newRow("load") << "mnuFileLoad"
                               << "&Load" << QKeySequence(Qt::CTRL | Qt::Key_O);
+        QTest::newRow("reload") << "mnuFileReload"
+                                << "&Reload" << QKeySequence(Qt::Key_F5);
         QTest::newRow("save") << "mnuFileSave"
                               << "&Save" << QKeySequence(Qt::CTRL | Qt::Key_S);
         QTest::newRow("exit") << "mnuFileExit"
