@@ -96,6 +96,7 @@ val StepOf(const Process::Step& step) {
     result.set("words", step.words);
     result.set("message", std::string(MessageName(step.message)));
     result.set("discard", step.discard);
+    result.set("reload", step.reload);
     result.set("done", step.done);
     return result;
 }

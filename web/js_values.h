@@ -28,7 +28,7 @@ using emscripten::val;
 [[nodiscard]] val ValuesOf(const Process::EditorValues& values);
 
 // { kind: 'ask' | 'look' | 'write' | 'done', words, message: 'none' | 'error' | 'warning',
-//   discard, done }
+//   discard, reload, done }
 [[nodiscard]] val StepOf(const Process::Step& step);
 
 [[nodiscard]] const char* CommandName(Process::LastCommand command);

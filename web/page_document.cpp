@@ -59,6 +59,33 @@ std::vector<std::size_t> RowsOf(const val& rows) {
     return {numbers.begin(), numbers.end()};
 }
 
+// A look at the page's bytes: null, nothing there; undefined, a file the page could not read.
+std::optional<Process::Look> LookAt(const val& bytes, std::vector<std::uint8_t>& file) {
+    file.clear();
+    if (bytes.isNull()) {
+        return std::nullopt;
+    }
+    if (bytes.isUndefined()) {
+        return Process::Look{};
+    }
+    file = JsValues::BytesOf(bytes);
+    return Process::Look{{.size = file.size()}, Process::PlacesOf(file)};
+}
+
+const char* WatchName(const Process::Watch watch) {
+    switch (watch) {
+        case Process::Watch::Nothing:
+            return "nothing";
+        case Process::Watch::LookAgain:
+            return "lookAgain";
+        case Process::Watch::Notice:
+            return "notice";
+        case Process::Watch::Reloaded:
+            return "reloaded";
+    }
+    return "";
+}
+
 val WithStep(const Process::Step& step) {
     val result = val::object();
     result.set("step", JsValues::StepOf(step));
@@ -179,15 +206,29 @@ val PageDocument::Answer(bool save) {
 }
 
 std::optional<Process::Look> PageDocument::LookOf(const val& bytes) {
-    looked_.clear();
-    if (bytes.isNull()) {
-        return std::nullopt;
+    return LookAt(bytes, looked_);
+}
+
+// A look of the watch may come while a save waits for its write: the bytes that write is planned
+// into stay.
+std::string PageDocument::Seen(const val& bytes) {
+    std::vector<std::uint8_t> file;
+    return WatchName(document_.Seen(LookAt(bytes, file)));
+}
+
+val PageDocument::Notice() const {
+    const auto& notice = document_.Notice();
+    if (!notice) {
+        return val::null();
     }
-    if (bytes.isUndefined()) {
-        return Process::Look{};
-    }
-    looked_ = JsValues::BytesOf(bytes);
-    return Process::Look{{.size = looked_.size()}, Process::PlacesOf(looked_)};
+    val result = val::object();
+    result.set("words", notice->words);
+    result.set("canReload", notice->canReload);
+    return result;
+}
+
+val PageDocument::StartReload() {
+    return JsValues::StepOf(document_.StartReload());
 }
 
 val PageDocument::Looked(const val& bytes) {

@@ -69,6 +69,18 @@ public:
                            bool inPlace);
     void LoadCancelled() { document_.LoadCancelled(); }
 
+    // --- Another program's change, seen as it happens. What a look the page took on its own (its
+    // watch, its tab shown again) read, as for Looked(); returns what the document asks next:
+    // 'nothing', 'lookAgain', 'notice' or 'reloaded'. The last look of a command stays as it was.
+    [[nodiscard]] std::string Seen(const val& bytes);
+    // The bar above the values, { words, canReload }; null when there is none.
+    [[nodiscard]] val Notice() const;
+    void KeepMyValues() { document_.KeepMyValues(); }
+    [[nodiscard]] bool CanReload() const { return document_.CanReload(); }
+    [[nodiscard]] val StartReload();
+    // How long the file must be left alone before a look counts.
+    [[nodiscard]] int QuietMilliseconds() const { return Process::kQuietMilliseconds; }
+
     // --- Save. The page has no inode or change time, and its times prove nothing: a look brings
     // the file's whole bytes, and the document compares the bytes of its places.
     [[nodiscard]] val StartSave(const val& values, const std::string& decimalSeparator,
@@ -116,7 +128,8 @@ public:
 
 private:
     [[nodiscard]] val Failed(const Process::StateFailure& failure);
-    // The look the page's bytes make: their size as the stamp, the bytes of the places.
+    // The look the page's bytes make: their size as the stamp, the bytes of the places; kept as
+    // the bytes a write is planned into.
     [[nodiscard]] std::optional<Process::Look> LookOf(const val& bytes);
     // What the read-back right after the write of `record` found wrong, if anything.
     [[nodiscard]] std::optional<Process::StateFailure> NotInFile(const Process::SaveRecord& record,

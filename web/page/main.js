@@ -2,15 +2,17 @@
 // dialogs. Each command asks the document and answers its steps until it is done; then the page
 // shows what the document says: title, status line, texts, ticks, the inventory, the lists and
 // the commands it allows. An edit of a list is the document's too: the page passes the rows and
-// shows the lists as the document then has them.
+// shows the lists as the document then has them. While the file has a handle the page watches it
+// and forwards every look to the document, which says whether to show its values anew or a notice.
 import { keepOwnKeys } from './access-keys.js';
 import * as controls from './controls.js';
 import { loadDocument } from './core.js';
+import { DiskWatch } from './disk-watch.js';
 import { chooseItem, chooseSpell, showDialogCaptions } from './entry-dialogs.js';
 import * as files from './file-access.js';
 import { ListBox } from './list-box.js';
 import { ask } from './questions.js';
-import { loadWords, numberFormat } from './words.js';
+import { loadWords, numberFormat, tr } from './words.js';
 
 let doc = null;     // the library's document
 let entry = null;   // { handle, file } of the open file: handle null where the browser gives none
@@ -19,6 +21,15 @@ let busy = false;
 let lookError = null;  // why the last look could not read the file, when it could not
 let itemBox = null;    // the item list and the spell list, with their selections
 let spellBox = null;
+let watch = null;      // the open file's watch, where it has a handle
+let lookAfterCommand = false;  // the watch wanted a look while a command ran
+
+const $ = (id) => document.getElementById(id);
+const reloadCommand = $('mnuFileReload');
+const noticeBar = $('notice');
+const noticeText = $('noticeText');
+const noticeReload = $('noticeReload');
+const noticeKeep = $('noticeKeep');
 
 const pageSaid = (key, arg = '') => doc.pageSaid(key, arg);
 
@@ -26,11 +37,14 @@ const pageSaid = (key, arg = '') => doc.pageSaid(key, arg);
 const saveButton = () => ['save', pageSaid('saveButton')];
 const discardButton = () => ['discard', pageSaid('discardButton')];
 const cancelButton = () => ['cancel', pageSaid('cancelButton')];
+const reloadButton = () => ['reload', tr('Reload')];
 const tell = (message) => ask(message, [['ok', pageSaid('okButton')]], 'ok');
 // The document's question with the buttons and default it gives.
-const askStep = (step) => (step.discard
-  ? ask(step.words, [saveButton(), discardButton(), cancelButton()], 'save')
-  : ask(step.words, [saveButton(), cancelButton()], 'cancel'));
+function askStep(step) {
+  if (step.reload) return ask(step.words, [reloadButton(), cancelButton()], 'cancel');
+  if (step.discard) return ask(step.words, [saveButton(), discardButton(), cancelButton()], 'save');
+  return ask(step.words, [saveButton(), cancelButton()], 'cancel');
+}
 
 // The browser's reason for a failure, to end a sentence of the page's: as the browser says it,
 // without its own full stop; for a write, a refused permission in the user's words.
@@ -49,6 +63,18 @@ function showTitle() {
 function showCommands() {
   controls.saveCommand.disabled = busy || !doc.canSave();
   controls.undoCommand.disabled = busy || !doc.canUndo();
+  reloadCommand.disabled = busy || !doc.canReload();
+}
+
+// The bar above the values while the file is not the one the page shows: the document's words,
+// Reload where it offers it, and Keep my values.
+function showNotice() {
+  const notice = doc.notice();
+  const hadFocus = noticeBar.contains(document.activeElement);
+  noticeBar.hidden = notice === null;
+  noticeText.textContent = notice?.words ?? '';
+  noticeReload.hidden = !notice?.canReload;
+  if (hadFocus && noticeBar.hidden) controls.gold.focus();
 }
 
 // What the file's lists hold and what the next save leaves, as the document words them.
@@ -68,6 +94,7 @@ async function showDone(step) {
   showTitle();
   showInventory();
   showLists();
+  showNotice();
   controls.say(doc.status(), step.message === 'error');
   if (step.message !== 'none') await tell(step.words);
 }
@@ -87,6 +114,10 @@ async function command(run) {
     busy = false;
     document.body.removeAttribute('aria-busy');
     showCommands();
+    if (lookAfterCommand) {
+      lookAfterCommand = false;
+      watch?.changed();
+    }
   }
 }
 
@@ -96,7 +127,7 @@ async function drive(step, write) {
   try {
     while (step.kind !== 'done') {
       if (step.kind === 'ask') {
-        step = doc.answer((await askStep(step)) === 'save');
+        step = doc.answer(['save', 'reload'].includes(await askStep(step)));
       } else if (step.kind === 'look') {
         step = doc.looked(await lookNow());
       } else {
@@ -123,6 +154,47 @@ async function lookNow() {
     lookError = error;
     return undefined;
   }
+}
+
+// A look of the watch's: as lookNow, without touching what a command's look found.
+async function lookByItself() {
+  try {
+    const file = await files.fileNow(entry.handle);
+    return file ? await files.bytesOf(file) : null;
+  } catch {
+    return undefined;
+  }
+}
+
+// The watch found the file quiet: the document hears what is there now and says what to show.
+// A command under way has the file to itself; the look waits for its end. Returns true to look
+// once more after another quiet wait.
+async function lookAtFile() {
+  if (busy) {
+    lookAfterCommand = true;
+    return false;
+  }
+  if (!entry?.handle) return false;
+  const bytes = await lookByItself();
+  if (busy) {
+    lookAfterCommand = true;
+    return false;
+  }
+  const seen = doc.seen(bytes);
+  if (seen === 'reloaded') {
+    controls.showValues(doc.shown());
+    showTitle();
+    showInventory();
+    itemBox.clear();
+    spellBox.clear();
+    showLists();
+  }
+  if (seen === 'reloaded' || seen === 'notice') {
+    showNotice();
+    showCommands();
+    controls.say(doc.status());
+  }
+  return seen === 'lookAgain';
 }
 
 // The save's or undo's ranges written into the file the last look read, or the look's bytes
@@ -188,6 +260,25 @@ async function undoSave() {
   await showDone(await drive(await withPermission(first), writeUndo));
 }
 
+// Reload: a question when edits would be lost, then the file as it is now; nothing is written.
+async function reload() {
+  const step = await drive(doc.startReload(), () => {
+    throw new Error('a reload writes nothing');
+  });
+  if (step.done) {
+    itemBox.clear();
+    spellBox.clear();
+  }
+  await showDone(step);
+}
+
+// Keep my values: the notice goes until the file changes again.
+function keepMyValues() {
+  doc.keepMyValues();
+  showNotice();
+  controls.say(doc.status());
+}
+
 // A load that read nothing, for a reason of the browser's or none: the open file stays.
 async function loadNothing(words = '') {
   doc.loadCancelled();
@@ -207,6 +298,7 @@ async function load(chosen) {
     copy = bytes;
     itemBox.clear();
     spellBox.clear();
+    watch.watch(chosen.handle);
   }
   await showDone(step);
   if (step.done) {
@@ -324,6 +416,11 @@ function wireCommands() {
   controls.loadCommand.addEventListener('click', run(chooseAndLoad));
   controls.saveCommand.addEventListener('click', run(save));
   controls.undoCommand.addEventListener('click', run(undoSave));
+  reloadCommand.addEventListener('click', run(reload));
+  noticeReload.addEventListener('click', run(reload));
+  noticeKeep.addEventListener('click', () => {
+    if (!busy) keepMyValues();
+  });
   controls.aboutCommand.addEventListener('click', showAbout);
   document.getElementById('aboutClose').addEventListener('click', () => document.getElementById('about').close());
   document.addEventListener('keydown', (event) => {
@@ -363,6 +460,8 @@ function wireCommands() {
 async function start() {
   await loadWords();
   doc = await loadDocument();
+  // Without file handles the page cannot read the file again: no Reload to offer.
+  if (!files.writesInPlace) reloadCommand.remove();
   controls.showCaptions(doc);
   showDialogCaptions(pageSaid('okButton'), pageSaid('cancelButton'));
   controls.wireMenus();
@@ -370,6 +469,7 @@ async function start() {
   if (!files.writesInPlace) controls.undoCommand.title = pageSaid('undoNeedsInPlace');
   wireCommands();
   wireLists();
+  watch = new DiskWatch(doc.quietMilliseconds(), lookAtFile);
   showTitle();
   showCommands();
   showLists();

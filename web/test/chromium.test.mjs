@@ -373,7 +373,7 @@ describe('keyboard, names and limits', () => {
     assert.deepEqual(await carried(), []);
     await offerFile(page, 'letter.zst', saveState(6000, 83));
     await page.click('#menuFile');
-    assert.deepEqual(await carried(), ['mnuFileLoad=l', 'mnuFileSave=s']);
+    assert.deepEqual(await carried(), ['mnuFileLoad=l', 'mnuFileReload=r', 'mnuFileSave=s']);
     await page.keyboard.press('l');
     await page.waitForFunction(() => document.title.startsWith('letter.zst —'));
     assert.deepEqual(await carried(), []);

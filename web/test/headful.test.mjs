@@ -189,17 +189,17 @@ describe('saving into a file on disk, headful Chromium under Xvfb', {
 // entry's of its menu while it is open, and the lists' captions' and buttons'.
 const accessKeys = {
   en: {
-    menuFile: 'f', mnuFileLoad: 'l', mnuFileSave: 's', menuEdit: 'e', mnuEditUndoSave: 's', mnuFileAbout: 'a',
+    menuFile: 'f', mnuFileLoad: 'l', mnuFileReload: 'r', mnuFileSave: 's', menuEdit: 'e', mnuEditUndoSave: 's', mnuFileAbout: 'a',
     lstItems: 'i', cmdAddItem: 'd', cmdRemoveItem: 'r', cmdItemUp: 'u', cmdItemDown: 'w',
     lstSpells: 'p', cmdLearnSpell: 'n', cmdForgetSpell: 'o',
   },
   de: {
-    menuFile: 'd', mnuFileLoad: 'l', mnuFileSave: 's', menuEdit: 'b', mnuEditUndoSave: 's', mnuFileAbout: 'r',
+    menuFile: 'd', mnuFileLoad: 'l', mnuFileReload: 'n', mnuFileSave: 's', menuEdit: 'b', mnuEditUndoSave: 's', mnuFileAbout: 'r',
     lstItems: 'g', cmdAddItem: 'h', cmdRemoveItem: 'e', cmdItemUp: 'o', cmdItemDown: 'u',
     lstSpells: 'z', cmdLearnSpell: 'l', cmdForgetSpell: 'v',
   },
   fr: {
-    menuFile: 'f', mnuFileLoad: 'c', mnuFileSave: 'e', menuEdit: 'd', mnuEditUndoSave: 'e', mnuFileAbout: 'p',
+    menuFile: 'f', mnuFileLoad: 'c', mnuFileReload: 'r', mnuFileSave: 'e', menuEdit: 'd', mnuEditUndoSave: 'e', mnuFileAbout: 'p',
     lstItems: 'o', cmdAddItem: 'j', cmdRemoveItem: 'r', cmdItemUp: 't', cmdItemDown: 'e',
     lstSpells: 's', cmdLearnSpell: 'n', cmdForgetSpell: 'u',
   },
@@ -296,7 +296,7 @@ describe('access keys through the X server, headful Chromium and Firefox', {
 
           // With the menus closed their entries carry no key, and no two other controls share one.
           const outside = await carried();
-          const entries = ['mnuFileLoad', 'mnuFileSave', 'mnuEditUndoSave'];
+          const entries = ['mnuFileLoad', 'mnuFileReload', 'mnuFileSave', 'mnuEditUndoSave'];
           assert.deepEqual(outside, Object.fromEntries(Object.entries(keys).filter(([id]) => !entries.includes(id))));
           assert.equal(new Set(Object.values(outside)).size, Object.keys(outside).length, JSON.stringify(outside));
 
@@ -321,6 +321,13 @@ describe('access keys through the X server, headful Chromium and Firefox', {
           now = await pressKey('mnuEditUndoSave');
           assert.ok(now.title.startsWith('keys.zst*'), now.title);
           assert.deepEqual([...(await fileBytes(page, 'keys.zst')).slice(3975, 3979)], [0xdc, 0x05, 0, 0]);
+
+          // Reload over the values the undo left asks first; Escape cancels it.
+          await pressKey('menuFile');
+          now = await pressKey('mnuFileReload');
+          assert.deepEqual(now.open, ['question']);
+          await escape();
+          assert.ok((await state()).title.startsWith('keys.zst*'));
 
           now = await pressKey('mnuFileAbout');
           assert.deepEqual(now.open, ['about']);
