@@ -148,6 +148,61 @@
     </message>
 </context>
 <context>
+    <name>DiskWords</name>
+    <message>
+        <source>%1 changed on disk.</source>
+        <translation>%1 wurde auf dem Datenträger geändert.</translation>
+    </message>
+    <message>
+        <source>gold %1 → %2</source>
+        <translation>Gold %1 → %2</translation>
+    </message>
+    <message>
+        <source>left hit points %1 → %2</source>
+        <translation>linke Trefferpunkte %1 → %2</translation>
+    </message>
+    <message>
+        <source>right hit points %1 → %2</source>
+        <translation>rechte Trefferpunkte %1 → %2</translation>
+    </message>
+    <message>
+        <source>the item list changed</source>
+        <translation>die Gegenstandsliste hat sich geändert</translation>
+    </message>
+    <message>
+        <source>the spell list changed</source>
+        <translation>die Zauberliste hat sich geändert</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk; the values shown are the same</source>
+        <translation>%1 wurde auf dem Datenträger geändert; die angezeigten Werte sind dieselben</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk: %2</source>
+        <translation>%1 wurde auf dem Datenträger geändert: %2</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or renamed on disk.</source>
+        <translation>%1 wurde auf dem Datenträger gelöscht oder umbenannt.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a save state now; another program may be writing it.</source>
+        <translation>%1 lässt sich gerade nicht als Spielstand lesen; vielleicht schreibt ein anderes Programm die Datei.</translation>
+    </message>
+    <message>
+        <source>Drop your changes and load %1 as it is on disk?</source>
+        <translation>Ihre Änderungen verwerfen und %1 so laden, wie die Datei auf dem Datenträger ist?</translation>
+    </message>
+    <message>
+        <source>Reloaded %1; it had not changed on disk.</source>
+        <translation>%1 neu geladen; die Datei war auf dem Datenträger unverändert.</translation>
+    </message>
+</context>
+<context>
     <name>EntryWords</name>
     <message>
         <source>N. Items</source>
@@ -801,6 +856,21 @@
         <source>%1 and %2</source>
         <translation>%1 und %2</translation>
     </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 mehr</translation>
+    </message>
+    <message>
+        <source>%1 fewer</source>
+        <translation>%1 weniger</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spells</source>
+        <translation>
+            <numerusform>%n Zauber</numerusform>
+            <numerusform>%n Zauber</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OpenDialog</name>
@@ -1081,6 +1151,18 @@
     <message>
         <source>Spell:</source>
         <translation>Zauber:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Neu laden</translation>
+    </message>
+    <message>
+        <source>Keep my values</source>
+        <translation>Meine Werte behalten</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Neu laden</translation>
     </message>
 </context>
 </TS>

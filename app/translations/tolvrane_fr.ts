@@ -148,6 +148,61 @@
     </message>
 </context>
 <context>
+    <name>DiskWords</name>
+    <message>
+        <source>%1 changed on disk.</source>
+        <translation>%1 a changé sur le disque.</translation>
+    </message>
+    <message>
+        <source>gold %1 → %2</source>
+        <translation>or %1 → %2</translation>
+    </message>
+    <message>
+        <source>left hit points %1 → %2</source>
+        <translation>points de vie de gauche %1 → %2</translation>
+    </message>
+    <message>
+        <source>right hit points %1 → %2</source>
+        <translation>points de vie de droite %1 → %2</translation>
+    </message>
+    <message>
+        <source>the item list changed</source>
+        <translation>la liste des objets a changé</translation>
+    </message>
+    <message>
+        <source>the spell list changed</source>
+        <translation>la liste des sorts a changé</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk; the values shown are the same</source>
+        <translation>%1 a changé sur le disque&#xa0;; les valeurs affichées sont les mêmes</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1 changed on disk: %2</source>
+        <translation>%1 a changé sur le disque&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>%1 was deleted or renamed on disk.</source>
+        <translation>%1 a été supprimé ou renommé sur le disque.</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read as a save state now; another program may be writing it.</source>
+        <translation>%1 ne peut pas être lu comme une sauvegarde pour le moment&#xa0;; un autre programme est peut-être en train de l’écrire.</translation>
+    </message>
+    <message>
+        <source>Drop your changes and load %1 as it is on disk?</source>
+        <translation>Abandonner vos modifications et charger %1 tel qu’il est sur le disque&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Reloaded %1; it had not changed on disk.</source>
+        <translation>%1 rechargé&#xa0;; il n’avait pas changé sur le disque.</translation>
+    </message>
+</context>
+<context>
     <name>EntryWords</name>
     <message>
         <source>N. Items</source>
@@ -801,6 +856,21 @@
         <source>%1 and %2</source>
         <translation>%1 et %2</translation>
     </message>
+    <message>
+        <source>%1 more</source>
+        <translation>%1 de plus</translation>
+    </message>
+    <message>
+        <source>%1 fewer</source>
+        <translation>%1 de moins</translation>
+    </message>
+    <message numerus="yes">
+        <source>%n spells</source>
+        <translation>
+            <numerusform>%n sort</numerusform>
+            <numerusform>%n sorts</numerusform>
+        </translation>
+    </message>
 </context>
 <context>
     <name>OpenDialog</name>
@@ -1081,6 +1151,18 @@
     <message>
         <source>Spell:</source>
         <translation>Sort&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Reload</source>
+        <translation>Recharger</translation>
+    </message>
+    <message>
+        <source>Keep my values</source>
+        <translation>Garder mes valeurs</translation>
+    </message>
+    <message>
+        <source>&amp;Reload</source>
+        <translation>&amp;Recharger</translation>
     </message>
 </context>
 </TS>

@@ -4,7 +4,7 @@
 //   node ts-to-json.mjs FILE.ts > words-LANG.json
 import { readFileSync } from 'node:fs';
 
-const contexts = new Set(['frmEditor', 'CommandWords', 'EntryWords', 'FailureText', 'FillWords', 'InventoryWords', 'WebPage']);
+const contexts = new Set(['frmEditor', 'CommandWords', 'DiskWords', 'EntryWords', 'FailureText', 'FillWords', 'InventoryWords', 'WebPage']);
 
 const decode = (text) =>
   text
