@@ -26,9 +26,8 @@ public:
     // `spellsDiffer` name a list whose entries changed where no count did; with no value
     // changed (another file, another size), says so.
     // Without the values before or after, only that it changed.
-    [[nodiscard]] std::string Changed(const std::string& file,
-                                      const std::optional<DiskValues>& before,
-                                      const std::optional<DiskValues>& after, bool itemsDiffer,
+    [[nodiscard]] std::string Changed(const std::string& file, const std::optional<DiskValues>& was,
+                                      const std::optional<DiskValues>& is, bool itemsDiffer,
                                       bool spellsDiffer) const;
     [[nodiscard]] std::string Gone(const std::string& file) const;
     // Too short for a save state, or not readable: another program may be writing it.

@@ -43,11 +43,11 @@ const QString kReloadQuestion =
 // What the other program does, with the save state's path as $1.
 const QMap<QString, QString> kChanges{
     {"write", WriteGold("$1")},
-    {"rename over", "cp \"$1\" \"$1.new\" && " + WriteGold("$1.new") + " && mv \"$1.new\" \"$1\""},
-    {"rename a copy over", "cp \"$1\" \"$1.new\" && mv \"$1.new\" \"$1\""},
+    {"rename over", R"(cp "$1" "$1.new" && )" + WriteGold("$1.new") + R"( && mv "$1.new" "$1")"},
+    {"rename a copy over", R"(cp "$1" "$1.new" && mv "$1.new" "$1")"},
     {"touch", "touch \"$1\""},
-    {"delete", "cp \"$1\" \"$1.kept\" && rm \"$1\""},
-    {"re-create", "cp \"$1.kept\" \"$1\" && " + WriteGold("$1")},
+    {"delete", R"(cp "$1" "$1.kept" && rm "$1")"},
+    {"re-create", R"(cp "$1.kept" "$1" && )" + WriteGold("$1")},
 };
 
 // Notes how each message box shows, then acts on it as `act` says.
