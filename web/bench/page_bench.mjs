@@ -10,41 +10,15 @@
 // PAGE_SITE=FOLDER measures another build of the page's site instead, under the same conditions;
 // PAGE_LANGUAGE=de (or fr) starts the browser in that language, so that the page loads its words.
 import { copyFileSync, mkdtempSync, readFileSync, readdirSync, writeFileSync } from 'node:fs';
-import { createServer } from 'node:http';
 import { tmpdir } from 'node:os';
-import { extname, join, normalize } from 'node:path';
+import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { chromium, offerFile, openPage, root, saveState, site } from '../test/harness.mjs';
+import { chromium, offerFile, openPage, root, saveState, serve, site } from '../test/harness.mjs';
 
 const runs = Number(process.argv[2] ?? 21);
 const language = process.env.PAGE_LANGUAGE ?? 'en-US';
 const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
 const gzipped = (bytes) => gzipSync(bytes, { level: 9 }).length;
-
-const types = {
-  '.html': 'text/html', '.js': 'text/javascript', '.css': 'text/css', '.wasm': 'application/wasm',
-  '.json': 'application/json', '.svg': 'image/svg+xml', '.webmanifest': 'application/manifest+json',
-};
-
-// A static server of FOLDER on 127.0.0.1 as the tests' (no caching, every request recorded), one
-// for the page and one for the floor.
-async function serve(folder) {
-  const requests = [];
-  const server = createServer((request, response) => {
-    requests.push(request.url);
-    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
-    const file = join(folder, path.endsWith('/') ? `${path}index.html` : path);
-    try {
-      const body = readFileSync(file);
-      response.writeHead(200, { 'Content-Type': types[extname(file)] ?? 'application/octet-stream', 'Cache-Control': 'no-cache' });
-      response.end(body);
-    } catch {
-      response.writeHead(404).end();
-    }
-  });
-  await new Promise((resolve) => server.listen(0, '127.0.0.1', resolve));
-  return { server, requests, origin: `http://127.0.0.1:${server.address().port}` };
-}
 
 // A copy of the site as it is now, since a build may replace the site while the runs go on.
 function copied(prefix) {
