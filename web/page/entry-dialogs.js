@@ -9,15 +9,13 @@ const optionOf = (value, text) => {
   return option;
 };
 
-// Shows `dialog` until OK (or Enter outside its buttons) or Cancel; `chosen` reads the choice.
+// Shows `dialog` until OK (or Enter outside its buttons) or Cancel (or Escape); `chosen` reads the
+// choice. The answer is given before the dialog closes, so that its edit is shown by the time the
+// dialog is gone.
 function run(dialog, chosen, first) {
   const ok = dialog.querySelector('.ok');
+  const cancel = dialog.querySelector('.cancel');
   return new Promise((resolve) => {
-    let answer = null;
-    const finish = (value) => {
-      answer = value;
-      dialog.close();
-    };
     const onOk = () => finish(chosen());
     const onCancel = () => finish(null);
     const onKey = (event) => {
@@ -26,15 +24,18 @@ function run(dialog, chosen, first) {
         onOk();
       }
     };
-    ok.addEventListener('click', onOk);
-    dialog.querySelector('.cancel').addEventListener('click', onCancel);
-    dialog.addEventListener('keydown', onKey);
-    dialog.addEventListener('close', () => {
+    function finish(answer) {
       ok.removeEventListener('click', onOk);
-      dialog.querySelector('.cancel').removeEventListener('click', onCancel);
+      cancel.removeEventListener('click', onCancel);
       dialog.removeEventListener('keydown', onKey);
+      dialog.removeEventListener('close', onCancel);
       resolve(answer);
-    }, { once: true });
+      if (dialog.open) dialog.close();
+    }
+    ok.addEventListener('click', onOk);
+    cancel.addEventListener('click', onCancel);
+    dialog.addEventListener('keydown', onKey);
+    dialog.addEventListener('close', onCancel);
     dialog.showModal();
     first.focus();
   });

@@ -322,11 +322,14 @@ describe('access keys through the X server, headful Chromium and Firefox', {
           assert.ok(now.title.startsWith('keys.zst*'), now.title);
           assert.deepEqual([...(await fileBytes(page, 'keys.zst')).slice(3975, 3979)], [0xdc, 0x05, 0, 0]);
 
-          // Reload over the values the undo left asks first; Escape cancels it.
+          // Reload over the values the undo left asks first; Escape cancels it. The command waits
+          // for the answer, so the press is not followed by pressKey's wait for the command's end.
           await pressKey('menuFile');
-          now = await pressKey('mnuFileReload');
-          assert.deepEqual(now.open, ['question']);
+          assert.equal((await carried()).mnuFileReload, keys.mnuFileReload);
+          await xdotool('key', '--clearmodifiers', `${modifiers}+${keys.mnuFileReload}`);
+          await page.waitForSelector('#question[open]');
           await escape();
+          await settle();
           assert.ok((await state()).title.startsWith('keys.zst*'));
 
           now = await pressKey('mnuFileAbout');
