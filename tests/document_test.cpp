@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document_steps.h"
 #include "state/format/layout.h"
 #include "state/format/places.h"
 #include "state/format/save_plan.h"
@@ -129,26 +130,6 @@ struct Scenario {
 
 void PrintTo(const Scenario& value, std::ostream* out) {
     *out << value.name;
-}
-
-[[nodiscard]] Step Ask(std::string words) {
-    return {Kind::Ask, std::move(words)};
-}
-
-[[nodiscard]] Step Look() {
-    return {Kind::Look};
-}
-
-[[nodiscard]] Step Write() {
-    return {Kind::Write};
-}
-
-[[nodiscard]] Step Error(std::string words) {
-    return {Kind::Done, std::move(words), Step::Message::Error};
-}
-
-[[nodiscard]] Step Warning(std::string words) {
-    return {Kind::Done, std::move(words), Step::Message::Warning};
 }
 
 const std::string kLoaded = "Loaded slot1.zst: gold 1500, hit points 80 and 120";

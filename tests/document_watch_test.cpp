@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include "document_steps.h"
 #include "state/document/document.h"
 #include "state/format/layout.h"
 #include "state/format/places.h"
@@ -72,48 +73,12 @@ void PrintTo(const Scenario& value, std::ostream* out) {
     *out << value.name;
 }
 
-}  // namespace
-
-void PrintTo(const Step& step, std::ostream* out) {
-    *out << "step " << static_cast<int>(step.kind) << " \"" << step.words << "\" message "
-         << static_cast<int>(step.message) << (step.done ? " done" : "")
-         << (step.reload ? " reload" : "");
-}
-
-void PrintTo(const DiskNotice& notice, std::ostream* out) {
-    *out << '"' << notice.words << '"' << (notice.canReload ? " with Reload" : "");
-}
-
-namespace {
-
 [[nodiscard]] EditorValues Texts() {
     return {"1500", "80", "120"};
 }
 
 [[nodiscard]] EditorValues Edited() {
     return {"9999", "80", "120"};
-}
-
-[[nodiscard]] Step Ask(std::string words, bool reload = false) {
-    Step step{Kind::Ask, std::move(words)};
-    step.reload = reload;
-    return step;
-}
-
-[[nodiscard]] Step Look() {
-    return {Kind::Look};
-}
-
-[[nodiscard]] Step Write() {
-    return {Kind::Write};
-}
-
-[[nodiscard]] Step Error(std::string words) {
-    return {Kind::Done, std::move(words), Step::Message::Error};
-}
-
-[[nodiscard]] Step Done() {
-    return {.kind = Kind::Done, .done = true};
 }
 
 [[nodiscard]] DiskNotice Bar(std::string words, bool canReload = true) {
