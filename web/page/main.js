@@ -145,24 +145,23 @@ async function drive(step, write) {
 // cannot reach it. Without a handle the page cannot look again, and the file is as the page read
 // it or last offered it.
 async function lookNow() {
-  lookError = null;
-  if (!entry.handle) return copy;
-  try {
-    const file = await files.fileNow(entry.handle);
-    return file ? await files.bytesOf(file) : null;
-  } catch (error) {
-    lookError = error;
-    return undefined;
+  if (!entry.handle) {
+    lookError = null;
+    return copy;
   }
+  const { bytes, error = null } = await readHandle();
+  lookError = error;
+  return bytes;
 }
 
-// A look of the watch's: as lookNow, without touching what a command's look found.
-async function lookByItself() {
+// The file at the handle now, as lookNow says, with the error that kept it from being read; the
+// watch's looks use it too, and leave what a command's look found alone.
+async function readHandle() {
   try {
     const file = await files.fileNow(entry.handle);
-    return file ? await files.bytesOf(file) : null;
-  } catch {
-    return undefined;
+    return { bytes: file ? await files.bytesOf(file) : null };
+  } catch (error) {
+    return { bytes: undefined, error };
   }
 }
 
@@ -175,7 +174,7 @@ async function lookAtFile() {
     return false;
   }
   if (!entry?.handle) return false;
-  const bytes = await lookByItself();
+  const { bytes } = await readHandle();
   if (busy) {
     lookAfterCommand = true;
     return false;
